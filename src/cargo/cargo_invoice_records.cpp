@@ -126,6 +126,7 @@ bool frmGargoInvoice::addInvoice() {
     if (incoming) {
         const std::optional<std::int64_t> taken = Get_Invoice_Number(connection);
         if (!taken) {
+            transaction.rollback();
             app().msgBox(kNoCounter, ui::MsgIcon::Information);
             return false;
         }
@@ -157,6 +158,7 @@ bool frmGargoInvoice::modifyInvoice() {
                            {date, from, to, NumberIn(txtWeight.text()), PickedDay(DTPFromDate),
                             PickedDay(DTPToDate), amount(NumberIn(txtgrandTotal.text())),
                             invoiceNo, was, type}) == 0) {
+        transaction.rollback();
         app().msgBox(kNotFound, ui::MsgIcon::Information);
         return false;
     }
@@ -179,6 +181,7 @@ bool frmGargoInvoice::deleteInvoice() {
     db::Connection& connection = *gMainConnection;
     db::Transaction transaction(connection);
     if (connection.execute(kFlagHeader, {invoiceNo, was, type}) == 0) {
+        transaction.rollback();
         app().msgBox(kNotFound, ui::MsgIcon::Information);
         return false;
     }

@@ -34,6 +34,13 @@ void frmCOD_RS::NewRunsheet() {
     Focus(txtBranch);
 }
 
+// The pick list of the day's consignments goes with the entry boxes: no
+// sheet is made without New's clean-up of this PC's lines.
+void frmCOD_RS::NewRefused() {
+    ScannerEntryFrame::NewRefused();
+    cmdSelect.setEnabled(false);
+}
+
 // The header of the first line, the group it ended with, every line in the
 // row of its serial number.
 void frmCOD_RS::ResumeLines(const std::vector<PendingLine>& lines) {

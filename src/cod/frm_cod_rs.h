@@ -64,6 +64,7 @@ private:
 
     // New R.Sheet (cod_rs_new.cpp).
     void NewRunsheet() override;
+    void NewRefused() override;
     void ResumeLines(const std::vector<runsheet::PendingLine>& lines);
 
     // The scan's two steps and the boxes between them (cod_rs_scan.cpp).

@@ -3,6 +3,7 @@
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/form_inputs.h"
+#include "common/line_start.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
 #include "manifests/parcel_lines.h"
@@ -363,7 +364,7 @@ bool frmIncHOTCManifest::CodManifestNoGiven() {
 
 void frmIncHOTCManifest::WeightKeyDown(int& keyCode) {
     switch (keyCode) {
-    case Return: Save(); break;
+    case Return: common::BackToLineStartOnFailure(txtConsignmentNo, [this] { Save(); }); break;
     case Escape: CancelManifestEntry(); break;
     case Up:
         lblStatusHint.setVisible(true);

@@ -54,7 +54,7 @@ bool SelectEntry(ui::ListControl& list, std::string_view text) {
 }
 
 const char* SaveFailureText(const db::DbError& error) {
-    return db::ConnectionFailed(error) ? error.what() : "Problem in Insert and Update";
+    return db::FailedForNow(error) ? error.what() : "Problem in Insert and Update";
 }
 
 MasterFrame::MasterFrame(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
@@ -165,7 +165,7 @@ bool MasterFrame::deleteRow(std::string_view sql, std::string_view rowSql, const
         db::CommitOrReadBack(*gMainConnection, {gone, params}, [&] { transaction.commit(); });
         return true;
     } catch (const db::DbError& error) {
-        app().msgBox(db::ConnectionFailed(error) ? error.what() : "Problem in Delete", ui::MsgIcon::Critical,
+        app().msgBox(db::FailedForNow(error) ? error.what() : "Problem in Delete", ui::MsgIcon::Critical,
                      gCompanyName);
         return false;
     }

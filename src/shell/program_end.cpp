@@ -55,6 +55,7 @@ bool LeavesTheProgramAsItWas(const std::exception& error) {
     case db::DbError::Code::OutcomeUnknown:
     case db::DbError::Code::Connect:
     case db::DbError::Code::Refused:
+    case db::DbError::Code::LockTimeout:
     case db::DbError::Code::TooLarge:
     case db::DbError::Code::TooLong: return true;
     default: return false;

@@ -32,7 +32,8 @@ void StopOnUnexpectedError(ui::Application& app, const std::exception& error);
 // The rule of the screens' guards for an error their handler let through.
 // A failure of the database server or of the way to it (a lost connection,
 // a save whose outcome could not be told, a server that cannot be reached or
-// that refused the statement, a number or a text too big for its column) leaves the
+// that refused the statement, a number or a text too big for its column,
+// another PC holding what the work needed past the wait allowed) leaves the
 // program as it was, its transaction
 // undone: its text is shown and the screen goes on, the next statement
 // connecting again (a code kept in the focused box is selected, as after a

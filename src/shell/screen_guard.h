@@ -2,7 +2,8 @@
 
 // The program's rule for a failure no handler of a screen expects
 // (ReportOrStopOnError): a lost database connection, a save that could not
-// be told stored, or a number too large or a text too long for the database, is told in a
+// be told stored, a wait for another PC past the wait allowed, or a number
+// too large or a text too long for the database, is told in a
 // message box and the screen goes on with what was typed; a fault that leaves the program's state unknown ends the
 // program.
 

@@ -17,6 +17,7 @@
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
+#include "support/open_transaction_check.h"
 #include "support/server_proxy.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,17 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -60,7 +64,9 @@ DemoStation* SharedStation() {
     return &station;
 }
 
-long long CountOf(const std::string& sql) { return gMainConnection->query(sql).field(0).asInteger(); }
+long long CountOf(const std::string& sql, const db::Params& params = {}) {
+    return gMainConnection->query(sql, params).field(0).asInteger();
+}
 
 // The keys of a road: Enter in each box up to `to`, typing the texts given
 // for boxes by name (a list takes "#n" as its n-th entry, other texts as
@@ -155,6 +161,7 @@ protected:
         ASSERT_EQ(station->code, 0) << station->err.str();
         BeforeStart(*station);
         program = std::make_unique<DemoProgram>("ADMIN", "DEMO123");
+        testing::ExpectNoTransactionWhileWaiting(program->driver());
         gMainConnection->execute("CREATE SEQUENCE IF NOT EXISTS session_ends");
         gMainConnection->execute(
             "CREATE OR REPLACE FUNCTION end_session() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF "
@@ -1884,5 +1891,252 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// A parcel line is stored at Enter in its weight box. Its commit's answer
+// lost while the server cannot be reached: the focus goes back to the
+// consignment box, the code kept there selected and the line's other boxes
+// as they were, so the next consignment the scanner keys is taken as a scan,
+// never as a weight. Once the server is back the line in doubt, scanned
+// again, is found stored, and the next one is stored.
+TEST_F(LostAnswer, TheParcelScreensNextScanAfterALostAnswerIsTakenAsAScan) {
+    OnReadyScreen(*program, "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest", {}, Ready(kParcelHeader, "DEL100801"),
+                  [&](ui::Form&, ScreenDriver& screen) {
+        ui::headless::Driver& d = program->driver();
+        const auto& code = dynamic_cast<ui::TextBox&>(d.control("txtConsignmentNo"));
+        const auto& weight = dynamic_cast<ui::TextBox&>(d.control("txtWeight"));
+        d.clearMessages();
+        proxy->withholdAnswerTo("COMMIT");
+        proxy->setServerAway(true);
+        screen.scan("txtConsignmentNo", "DEL100802", kParcelHeader);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        EXPECT_TRUE(proxy->answerWithheld());
+        EXPECT_TRUE(ToldCannotBeTold(d)) << screen.told();
+        EXPECT_EQ(d.prompts().size(), 1u) << screen.told();
+        EXPECT_EQ(d.focusedName(), "txtConsignmentNo") << "after the lost answer";
+        EXPECT_EQ(code.text(), "DEL100802");
+        EXPECT_EQ(code.selStart(), 0);
+        EXPECT_EQ(code.selLength(), static_cast<int>(code.text().size())) << "the code kept is selected whole";
+        const std::string weighed = weight.text();
+        const std::map<std::string, std::string> otherBoxes = LineBoxesBut(d, {"txtConsignmentNo"});
+
+        // The next consignment, keyed where the focus is, is scanned: the
+        // server is not asked until its weight's Enter.
+        d.clearMessages();
+        KeysWhereFocused(screen, "DEL100803");
+        EXPECT_EQ(d.prompts(), std::vector<std::string>{});
+        EXPECT_EQ(code.text(), "DEL100803") << "taken as a scan";
+        EXPECT_EQ(d.focusedName(), "txtWeight");
+        EXPECT_EQ(weight.text(), weighed) << "the weight as it was";
+        d.clearMessages();
+        screen.press(ui::key::Return);
+        EXPECT_EQ(d.prompts().size(), 1u) << screen.told();
+        EXPECT_EQ(d.focusedName(), "txtConsignmentNo") << "after the server was still away";
+        EXPECT_EQ(code.text(), "DEL100803") << "kept as keyed";
+        EXPECT_EQ(LineBoxesBut(d, {"txtConsignmentNo"}), otherBoxes) << "the line's other boxes as they were";
+
+        proxy->setServerAway(false);
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo = 100802"), 1)
+            << "the server made the commit";
+        d.clearMessages();
+        screen.scan("txtConsignmentNo", "DEL100802", kParcelHeader);
+        EXPECT_EQ(d.prompts(), std::vector<std::string>{});
+        EXPECT_TRUE(dynamic_cast<ui::Label&>(d.control("lblMessage"))
+                        .caption()
+                        .starts_with("Consignment Number is Already Exists in Branch "))
+            << "the line in doubt found stored";
+        screen.scan("txtConsignmentNo", "DEL100803", kParcelHeader);
+        EXPECT_EQ(d.prompts(), std::vector<std::string>{});
+    });
+    EXPECT_FALSE(shell::ProgramEnded());
+    for (const char* number : {"100801", "100802", "100803"})
+        EXPECT_EQ(CountOf(std::string("SELECT COUNT(*) FROM Run_HOTCManifest WHERE ConsignmentNo = ") + number), 1)
+            << number;
+}
+
+// The controls of a screen the operator can reach now, by name.
+std::vector<std::string> ReachableControls(const ui::Form& form) {
+    std::vector<std::string> reachable;
+    for (const auto& control : form.controls())
+        if (control->canFocusNow()) reachable.push_back(control->name());
+    return reachable;
+}
+
+// New R.Sheet whose reads fail, the server away: told once, and the screen
+// is as it was before New, its entry boxes off and New on with the focus.
+// Once the server is back, New starts the sheet.
+TEST_F(LostAnswer, ANewRunsheetWhoseReadsFailLeavesTheScreenAsBeforeNew) {
+    struct Case {
+        const char* sheet;
+        const char* menuItem;
+        const char* form;
+        const char* firstBox;  // where a sheet started by New begins
+    };
+    const Case cases[] = {
+        {"scanner run sheet", "mnuScannerRunsheetEntry", "frmScannerRunSheet", "txtAreaCode"},
+        {"party run sheet", "mnuScannerParty", "frmScannerParty", "txtAreaCode"},
+        {"computer run sheet", "MNU_RUNSHEET_ENTRY", "frmComputerRunSheet", "txtAreaCode"},
+        {"COD run sheet", "mnu_Cod_runsheet", "frmCOD_RS", "txtBranch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        OnReadyScreen(*program, c.menuItem, c.form, {kNoUnsavedLines}, NothingFirst,
+                      [&](ui::Form& form, ScreenDriver& screen) {
+            ui::headless::Driver& d = program->driver();
+            const std::vector<std::string> before = ReachableControls(form);
+            ASSERT_EQ(d.focusedName(), "cmdNew");
+            d.clearMessages();
+            proxy->dropNextText();
+            proxy->setServerAway(true);
+            screen.click("cmdNew");
+            proxy->setServerAway(false);
+            ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+            EXPECT_TRUE(proxy->answerWithheld());
+            EXPECT_EQ(d.prompts().size(), 1u) << screen.told();
+            EXPECT_EQ(ReachableControls(form), before) << "as before New";
+            EXPECT_EQ(d.focusedName(), "cmdNew");
+
+            d.clearMessages();
+            screen.click("cmdNew");
+            EXPECT_EQ(d.prompts(), std::vector<std::string>{});
+            EXPECT_EQ(d.focusedName(), c.firstBox);
+            EXPECT_FALSE(d.control("cmdNew").enabled());
+        });
+        ASSERT_FALSE(shell::ProgramEnded());
+    }
+}
+
+// The program's connections through the relay, with the waits of a session
+// set short: a statement waits half a second for a lock, the server ends a
+// session idle inside its transaction after two seconds.
+class HalfOpenSession : public LostAnswer {
+protected:
+    void BeforeStart(DemoStation& station) override {
+        waits.set("DESPATCHLY_LOCK_TIMEOUT_MS", "500");
+        waits.set("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", "2000");
+        LostAnswer::BeforeStart(station);
+    }
+    testing::ScopedEnv waits;
+};
+
+// The server's sessions connected from the relay's port given.
+constexpr const char* kSessionsFromPort = "FROM pg_stat_activity WHERE client_port = ?";
+
+// Once `after` has passed, ends the session the relay holds half open, from
+// a connection of its own, unless it is ended first: a test waiting for the
+// server to end it fails instead of hanging when it does not.
+class SessionWatchdog {
+public:
+    SessionWatchdog(std::unique_ptr<db::Connection> outside, const testing::ServerProxy& relay,
+                    std::chrono::seconds after)
+        : outside_(std::move(outside)), thread_([this, &relay, after] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, after, [this] { return done_; }))
+                  outside_->execute(std::string("SELECT pg_terminate_backend(pid) ") + kSessionsFromPort,
+                                    {std::int64_t(relay.heldSessionPort())});
+          }) {}
+    ~SessionWatchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        thread_.join();
+    }
+    SessionWatchdog(const SessionWatchdog&) = delete;
+    SessionWatchdog& operator=(const SessionWatchdog&) = delete;
+
+private:
+    std::unique_ptr<db::Connection> outside_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+constexpr const char* kRunsheetCounter =
+    "SELECT COALESCE(MAX(LastRunsheetNo), 0) FROM VERURORAZIRIRE..RunsheetNoCounter WHERE CounterId = 1";
+
+// A save whose COMMIT never reaches the server, the connection held half
+// open: the server keeps that session inside its transaction, the run sheet
+// counter's row locked. The next F6 waits for the lock only as long as a
+// statement may, and is told that another PC holds what it needs, nothing
+// of it saved, the counter as it was. Once the server has ended the session
+// gone away, F6 saves the sheet, once.
+TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain) {
+    // Should the session never end, it is ended from outside after a minute.
+    const SessionWatchdog watchdog(
+        db::Connection::open(SharedStation()->server.settings(), common::gMonthDatabase, std::chrono::seconds(10)),
+        *proxy, std::chrono::seconds(60));
+    // The sessions inside a transaction held half open by the relay.
+    const auto heldInTransaction = [&] {
+        return CountOf(std::string("SELECT COUNT(*) ") + kSessionsFromPort + " AND state LIKE 'idle in transaction%'",
+                       {std::int64_t(proxy->heldSessionPort())});
+    };
+    const std::vector<long long> consignments = {100811, 100812};
+    std::string figures;
+    OnReadyScreen(*program, "mnuScannerRunsheetEntry", "frmScannerRunSheet", {kNoUnsavedLines},
+                  TwoScanned(kScannerHeader, "MAA100811", "MAA100812"), [&](ui::Form&, ScreenDriver& screen) {
+        ui::headless::Driver& d = program->driver();
+        const long long counter = CountOf(kRunsheetCounter);
+        d.clearMessages();
+        proxy->holdHalfOpen("COMMIT");
+        SaveWithDefaults(screen);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        ASSERT_TRUE(proxy->answerWithheld());
+        EXPECT_EQ(heldInTransaction(), 1) << "the session gone away holds its transaction";
+
+        d.clearMessages();
+        const auto start = std::chrono::steady_clock::now();
+        SaveWithDefaults(screen);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        figures = "F6 behind the session gone away: " + std::to_string(waited.count()) + " ms; ";
+        RecordProperty("f6_wait_ms", std::to_string(waited.count()));
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        ASSERT_EQ(d.prompts().size(), 1u) << screen.told();
+        EXPECT_NE(d.prompts().front().find(db::kLockWaitTooLong), std::string::npos) << screen.told();
+        EXPECT_EQ(d.focusedName(), "txtConsignmentNo");
+        EXPECT_EQ(CountOf(kRunsheetCounter), counter) << "the counter as it was";
+        EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0 AND RunsheetNo = 0 AND "
+                          "ConsignmentNo IN " + InList(consignments)),
+                  2)
+            << "nothing half saved";
+
+        // The server ends the session gone away.
+        const auto gone = std::chrono::steady_clock::now();
+        while (heldInTransaction() > 0 && std::chrono::steady_clock::now() - gone < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        figures += "the server ended it " +
+                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count()) +
+                   " ms after that F6 began; ";
+        ASSERT_EQ(heldInTransaction(), 0);
+
+        d.clearMessages();
+        d.answer(ui::MsgResult::No);  // no print
+        SaveWithDefaults(screen);
+        const std::vector<std::string> told = d.prompts();
+        EXPECT_EQ(std::count(told.begin(), told.end(), "Are You Sure to Print"), 1) << screen.told();
+        for (const std::string& prompt : told) {
+            EXPECT_EQ(prompt.find(kLost), std::string::npos) << prompt;
+            EXPECT_EQ(prompt.find(db::kLockWaitTooLong), std::string::npos) << prompt;
+        }
+        const std::string saved = dynamic_cast<ui::Label&>(d.control("lblRunSheetNoValue")).caption();
+        EXPECT_EQ(std::to_string(CountOf(kRunsheetCounter)), saved) << "the number the counter gave last";
+        EXPECT_GT(CountOf(kRunsheetCounter), counter) << "one number taken";
+    });
+    RecordProperty("waits", figures);
+    EXPECT_FALSE(shell::ProgramEnded());
+    // Lines a failure left unsaved would be offered to the next test's New.
+    gMainConnection->execute(kNoUnsavedLines);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
+                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
+              1)
+        << "the sheet saved once, counting its lines";
+    EXPECT_EQ(CountOf("SELECT COUNT(DISTINCT RunsheetNo) FROM RunsheetDetails WHERE RunsheetPrintStatus = 1 AND "
+                      "ConsignmentNo IN " + InList(consignments)),
+              1);
+}
 } // namespace
 } // namespace despatchly::app

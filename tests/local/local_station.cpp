@@ -4,6 +4,7 @@
 #include "local/frm_local_manifest.h"
 #include "local/local_screens.h"
 #include "printing/paper_form_operations.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -12,6 +13,7 @@ using namespace common;
 void LocalStationTest::SetUp() {
     ResetSharedState();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gAdminConnection = station.openAdmin();
     clock = std::make_unique<ServerClock>();
     clock->setNow(db::DateTime::dateTime(2024, 3, 7, 10, 0, 0));

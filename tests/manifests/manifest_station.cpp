@@ -5,6 +5,7 @@
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "shell/program_end.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -15,6 +16,7 @@ ManifestStation::ManifestStation() {
     shell::ResetProgramEnd();
     gAdminConnection = station.openAdmin();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gMonthDatabase = kTestMonth;
     gUserName = "OPER1";
     gMachineId = "PC07";

@@ -4,6 +4,7 @@
 #include "masters/master_screens.h"
 #include "printing/system_paper_forms.h"
 #include "shell/menu_commands.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -25,6 +26,7 @@ MasterStation::MasterStation() : printers(printerOptions(station.folders())) {
     InitSpaceStrings();
     gMainConnection = station.openMonth();
     gAdminConnection = station.openAdmin();
+    testing::ExpectNoTransactionWhileWaiting(driver);
     gAppTitle = "Despatchly";
     gCompanyName = kCompany;
     gCompanyCity = kCity;

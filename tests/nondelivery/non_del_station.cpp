@@ -5,6 +5,7 @@
 #include "nondelivery/shared_instances.h"
 #include "printing/paper_form_operations.h"
 #include "shell/menu_commands.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -40,6 +41,7 @@ NonDelStation::NonDelStation(const std::string& labelPrinterName)
     gAdminDatabase = s.adminDatabase;
     gMonthDatabase = kTestMonth;
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gAdminConnection = station.openAdmin();
     gUserName = "OPER1";
     gCompanyName = "Tarvolan Couriers";

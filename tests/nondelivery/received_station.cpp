@@ -3,6 +3,7 @@
 #include "common/shared_state.h"
 #include "nondelivery/frm_non_del_received.h"
 #include "nondelivery/reprint_receiving_screens.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -11,6 +12,7 @@ using namespace common;
 void ReceivingStationTest::SetUp() {
     ResetSharedState();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gAdminConnection = station.openAdmin();
     gMainOffice = true;
     gMonthDatabase = "ZNPMAR24";

@@ -3,6 +3,7 @@
 #include "pod/pod_screens.h"
 #include "printing/system_paper_forms.h"
 #include "shell/menu_commands.h"
+#include "support/open_transaction_check.h"
 
 #include <filesystem>
 
@@ -13,6 +14,7 @@ using namespace common;
 void PodStation::SetUp() {
     ResetSharedState();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     admin = station.openAdmin();
     gCompanyName = kCompany;
     gUserName = "OPER1 ";

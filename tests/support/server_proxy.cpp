@@ -88,8 +88,22 @@ void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     marker_ = std::move(marker);
     after_ = std::move(after);
     drop_ = false;
+    halfOpen_ = false;
+    anyText_ = false;
     cutAfter_.reset();
     withheld_ = false;
+}
+
+void ServerProxy::dropNextText() {
+    dropTextWith({});
+    std::lock_guard lock(mutex_);
+    anyText_ = true;
+}
+
+void ServerProxy::holdHalfOpen(std::string marker, std::string after) {
+    withholdAnswerTo(std::move(marker), std::move(after));
+    std::lock_guard lock(mutex_);
+    halfOpen_ = true;
 }
 
 void ServerProxy::dropTextWith(std::string marker, std::string after) {
@@ -128,8 +142,9 @@ void ServerProxy::accept() {
 }
 
 // Passes bytes both ways until either side closes or the relay ends, then
-// closes the other side too; after the marked text went to the server, the
-// server's bytes are dropped and the program's side alone is closed.
+// closes the other side too; after the marked text went to the server (or
+// was held from it half open), the server's bytes are dropped and the
+// program's side alone is closed.
 void ServerProxy::relay(Link& link) {
     const bool withholding = pass(link);
     ::shutdown(link.program, SHUT_RDWR);
@@ -157,11 +172,18 @@ bool ServerProxy::pass(Link& link) {
                 const std::string_view sent(buffer, static_cast<size_t>(got));
                 if (!after_.empty() && sent.find(after_) != std::string_view::npos)
                     after_.clear();
-                if (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos) {
+                if (std::exchange(anyText_, false) ||
+                    (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos)) {
                     marker_.clear();
-                    if (drop_) {
+                    if (halfOpen_) {
+                        sockaddr_in local{};
+                        socklen_t length = sizeof local;
+                        if (::getsockname(link.server, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+                            heldPort_ = ntohs(local.sin_port);
+                    }
+                    if (drop_ || halfOpen_) {
                         withheld_ = true;
-                        return false;
+                        return halfOpen_;
                     }
                     if (cutAfter_)
                         passing = std::exchange(cutAfter_, std::nullopt);

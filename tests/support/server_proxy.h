@@ -37,11 +37,27 @@ public:
     // server, and both sides of its connection close, so the server rolls
     // back what the connection's transaction had done.
     void dropTextWith(std::string marker, std::string after = {});
+    // Once, as dropTextWith: the next text the program sends, whatever it
+    // holds (a statement the connection prepared before goes without its
+    // text).
+    void dropNextText();
+    // Once, as withholdAnswerTo picks the text: the text never reaches the
+    // server and the program's side of its connection closes, but the
+    // server's side stays open until the relay ends, as when a PC goes away
+    // in the middle of its work: the server keeps the session as the texts
+    // before left it (inside its transaction, with its locks) until the
+    // server itself ends it.
+    void holdHalfOpen(std::string marker, std::string after = {});
+    // The relay's own port on the connection to the server whose text
+    // holdHalfOpen held (the server's pg_stat_activity.client_port of that
+    // session); 0 before.
+    int heldSessionPort() const { return heldPort_; }
     // Once, as withholdAnswerTo picks the text: the first `bytes` of what
     // the server answers reach the program, then both sides of the
     // connection close, as when the server stops in the middle of a result.
     void cutAnswerTo(std::string marker, std::size_t bytes);
-    // Whether the withheld answer came, the text was dropped or the answer cut.
+    // Whether the withheld answer came, the text was dropped or held, or the
+    // answer cut.
     bool answerWithheld() const { return withheld_; }
     // While away, the server seems unreachable: a connection the program
     // opens is closed at once; those already open go on.
@@ -60,9 +76,12 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> withheld_{false};
     std::atomic<bool> away_{false};
+    std::atomic<int> heldPort_{0};
     std::mutex mutex_;
     std::string marker_, after_;  // guarded by mutex_
     bool drop_ = false;           // guarded by mutex_
+    bool halfOpen_ = false;       // guarded by mutex_
+    bool anyText_ = false;        // guarded by mutex_
     std::optional<std::size_t> cutAfter_;  // guarded by mutex_
     std::vector<std::unique_ptr<Link>> links_;
     std::vector<std::thread> threads_;

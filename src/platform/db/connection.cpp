@@ -240,6 +240,14 @@ void Transaction::commit() {
         connection_.CommitTrans();
 }
 
+void Transaction::rollback() {
+    if (done_)
+        throw DbError(DbError::Code::Usage, "the transaction was already ended");
+    done_ = true;
+    if (owns_ && connection_.inTransaction())
+        connection_.RollbackTrans();
+}
+
 std::vector<Recordset> Transaction::commitWith(const std::vector<Connection::Statement>& statements) {
     if (done_)
         throw DbError(DbError::Code::Usage, "the transaction was already committed");

@@ -195,6 +195,9 @@ public:
     void commit();
     // Commits in the same trip as the statements and returns their rows.
     std::vector<Recordset> commitWith(const std::vector<Connection::Statement>& statements);
+    // Undoes it at once, before the caller tells why it refused the work:
+    // no message waits for the operator while its locks are held.
+    void rollback();
 
 private:
     Connection& connection_;

@@ -23,6 +23,8 @@ public:
         Conversion,       // a value does not convert to the kind asked for
         TooLarge,         // a number has more digits than its column keeps; the statement wrote nothing
         TooLong,          // a text has more characters than its column keeps; the statement wrote nothing
+        LockTimeout,      // another session held what the statement needed past the wait allowed; its
+                          // transaction is undone
         NoCurrentRecord,  // a field was read at BOF or EOF
         Usage,            // the program used the layer the wrong way
     };
@@ -49,6 +51,14 @@ inline constexpr const char* kLostOutcomeUnknown =
     "The connection to the database server was lost while this was being saved, and whether it was saved "
     "cannot be told. Please look whether it is there before saving it again: the program connects to the "
     "server again by itself.";
+
+// What the user is told when another session held what the work needed
+// longer than a statement waits (another PC in the middle of its own save,
+// or one gone away inside it, whose session the server ends soon).
+inline constexpr const char* kLockWaitTooLong =
+    "Another PC is working on the same records and did not let go of them within a few seconds, so nothing of "
+    "this was saved. Please try again in a minute; if this message comes back, ask your administrator to check "
+    "the other PCs and the database server.";
 
 // What the user is told of a number too large for its column, which keeps
 // `wholeDigits` digits before the point (0: not known).
@@ -91,6 +101,13 @@ std::optional<DbError> LimitRefusal(std::string_view checkName);
 inline bool ConnectionFailed(const DbError& error) {
     return error.code() == DbError::Code::ConnectionLost || error.code() == DbError::Code::OutcomeUnknown ||
            error.code() == DbError::Code::Connect;
+}
+
+// Whether the failure is of the moment rather than of the work: the way to
+// the server failed, or another PC held what the work needed too long. The
+// error's own text tells the user so and that trying again may do.
+inline bool FailedForNow(const DbError& error) {
+    return ConnectionFailed(error) || error.code() == DbError::Code::LockTimeout;
 }
 
 } // namespace despatchly::db

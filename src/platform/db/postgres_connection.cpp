@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
+#include <string>
 #include <strings.h>
 #include <unordered_map>
 
@@ -70,6 +71,11 @@ DbError errorOf(PGresult* result, PGconn* conn, const std::string& what) {
     if (state && std::strcmp(state, "42501") == 0) {
         logDetail(what + ": " + message);
         return DbError(DbError::Code::Refused, kRightsMissing);
+    }
+    // lock_not_available: the session's lock_timeout ran out.
+    if (state && std::strcmp(state, "55P03") == 0) {
+        logDetail(what + ": " + message);
+        return DbError(DbError::Code::LockTimeout, kLockWaitTooLong);
     }
     // numeric_value_out_of_range: a numeric column's detail says "less than
     // 10^N", N the digits it keeps before the point; a whole number's message
@@ -141,6 +147,15 @@ ConnPtr connect(const ServerSettings& settings, std::chrono::seconds timeout) {
     static const std::string kApplication = "despatchly";
     add("client_encoding", kEncoding);
     add("application_name", kApplication);
+    // TCP keepalives on this side: a server gone away (its machine off, the
+    // network cut) is noticed in about 25 seconds of silence instead of the
+    // platform's two hours, so a statement waiting for its answer ends with
+    // the connection lost and the operator is told.
+    static const std::string kOn = "1", kIdle = "10", kInterval = "5", kCount = "3";
+    add("keepalives", kOn);
+    add("keepalives_idle", kIdle);
+    add("keepalives_interval", kInterval);
+    add("keepalives_count", kCount);
     keys.push_back(nullptr);
     values.push_back(nullptr);
     ConnPtr conn(PQconnectdbParams(keys.data(), values.data(), 0));
@@ -166,6 +181,34 @@ bool schemaExists(PGconn* conn, const std::string& schema) {
     return PQntuples(r.get()) > 0;
 }
 
+// The waits of a session, in milliseconds. The program never waits for a
+// person inside a transaction: a scan's lock, checks, write and commit go in
+// one trip, a save's statements follow one another at once, so it holds its
+// locks for milliseconds.
+// - lock_timeout: a statement waits at most 5 seconds for a lock another
+//   session holds. A longer wait means that session is not finishing (a PC
+//   gone away inside its transaction); the operator is told, the work
+//   undone, instead of the screen freezing.
+// - idle_in_transaction_session_timeout: the server ends a session that sits
+//   30 seconds inside a transaction without a statement, its work undone and
+//   its locks given up: a PC gone away in the middle of a save frees what it
+//   held within a minute, however long its connection seems open.
+// DESPATCHLY_LOCK_TIMEOUT_MS and DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS
+// (whole milliseconds above 0) set other waits, as tests do.
+constexpr int kLockTimeoutMs = 5000;
+constexpr int kIdleInTransactionTimeoutMs = 30000;
+
+std::string waitSetting(const char* variable, int fallback) {
+    int ms = 0;
+    if (const char* text = std::getenv(variable)) {
+        const char* end = text + std::strlen(text);
+        const auto [stop, ec] = std::from_chars(text, end, ms);
+        if (ec != std::errc() || stop != end)
+            ms = 0;
+    }
+    return std::to_string(ms > 0 ? ms : fallback);
+}
+
 // A connection to the station database's schema with the session settings
 // every statement relies on.
 ConnPtr openSession(const ServerSettings& settings, std::string_view database, std::chrono::seconds timeout) {
@@ -181,6 +224,10 @@ ConnPtr openSession(const ServerSettings& settings, std::string_view database, s
     // A cursor is planned for all its rows, as the statement is: a reader
     // reads them all.
     exec(conn.get(), "SELECT set_config('cursor_tuple_fraction', '1', false)");
+    const std::string lockWait = waitSetting("DESPATCHLY_LOCK_TIMEOUT_MS", kLockTimeoutMs);
+    const std::string idleWait = waitSetting("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", kIdleInTransactionTimeoutMs);
+    exec(conn.get(), "SELECT set_config('lock_timeout', $1, false)", {lockWait.c_str()});
+    exec(conn.get(), "SELECT set_config('idle_in_transaction_session_timeout', $1, false)", {idleWait.c_str()});
     std::string host = clientHostOf(settings);
     exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
     return conn;

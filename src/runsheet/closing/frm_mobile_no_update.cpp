@@ -192,6 +192,7 @@ void frmMobileNoUpdate::Update() {
         db::Transaction update(*gMainConnection);
         gMainConnection->execute(kLogMobile, {found_->runsheetNo, found_->typed, mobile, gUserName});
         if (gMainConnection->execute(kWriteMobile, {mobile, branchCode, found_->lineId}) == 0) {
+            update.rollback();
             app().msgBox(kNoUndeliveredLine, ui::MsgIcon::Information);
             txtConsignmentNo.setText("");
             ClearFound();

@@ -1,6 +1,7 @@
 #include "runsheet/entry/runsheet_entry_frame.h"
 
 #include "common/decimal_fields.h"
+#include "common/line_start.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
@@ -53,7 +54,7 @@ void RunsheetEntryFrame::WireFrame() {
             Focus(cmdNew);
         }
     };
-    cmdNew.onClick = [this] { NewRunsheet(); };
+    cmdNew.onClick = [this] { StartRunsheet([this] { NewRunsheet(); }); };
     cmdReturn.onClick = [this] { unload(); };
 
     WireDecimalBox(txtWeight, 3);
@@ -205,6 +206,18 @@ void RunsheetEntryFrame::LeaveEntry() {
     Focus(cmdNew);
 }
 
+void RunsheetEntryFrame::StartRunsheet(const std::function<void()>& work) {
+    // New lays the grid out and shows it before it reads.
+    const bool gridShown = msgGrid.visible();
+    try {
+        work();
+    } catch (const db::DbError&) {
+        msgGrid.setVisible(gridShown);
+        NewRefused();
+        throw;
+    }
+}
+
 std::optional<CheckedCode> RunsheetEntryFrame::SplitScan(const std::string& scanned) {
     const CheckedCode code = CheckConsignmentCode(scanned, settings_.codeRules);
     if (code.verdict == CodeVerdict::Accepted)
@@ -286,20 +299,20 @@ void RunsheetEntryFrame::ShowStoredLine(PendingLine line, const std::string& num
 void RunsheetEntryFrame::StartContact() { contact_.Start(TrimBlanks(txtStaffCode.text())); }
 
 void RunsheetEntryFrame::TakeLine(const std::function<void()>& handler) {
-    try {
-        if (linesInDoubt_) {
-            ShowStoredLines();
-            linesInDoubt_ = false;
+    BackToLineStartOnFailure(LineStartBox(), [&] {
+        try {
+            if (linesInDoubt_) {
+                ShowStoredLines();
+                linesInDoubt_ = false;
+            }
+            handler();
+        } catch (const db::DbError& error) {
+            // A save keeps its own doubt.
+            if (error.code() == db::DbError::Code::OutcomeUnknown && !dynamic_cast<const SaveInDoubt*>(&error))
+                linesInDoubt_ = true;
+            throw;
         }
-        handler();
-    } catch (const db::DbError& error) {
-        // A save keeps its own doubt.
-        if (error.code() == db::DbError::Code::OutcomeUnknown && !dynamic_cast<const SaveInDoubt*>(&error))
-            linesInDoubt_ = true;
-        // The next scan is taken as a scan.
-        Focus(LineStartBox());
-        throw;
-    }
+    });
 }
 
 void RunsheetEntryFrame::ShowPendingLinesOf(const PendingOwner& owner) {

@@ -120,6 +120,14 @@ protected:
     // The entry boxes disabled, New waiting with the focus. What is stored
     // stays.
     void LeaveEntry();
+    // New R.Sheet's work runs through this: when it fails on the database
+    // (a read before the entry starts, the drop of the unsaved lines) the
+    // screen is put back as before New (NewRefused) and the failure goes on
+    // to be told, once.
+    void StartRunsheet(const std::function<void()>& work);
+    // The screen waiting for New again: LeaveEntry, and what else New turned
+    // on turned off.
+    virtual void NewRefused() { LeaveEntry(); }
 
     // The scanned code split by the screen's rules; none after a refusal
     // ("Enter Correct Origin" or none), with the box emptied.

@@ -77,8 +77,10 @@ void ScannerEntryFrame::WireScannerBoxes() {
     };
     // New R.Sheet shows a save in doubt as it is stored first.
     cmdNew.onClick = [this] {
-        SaveSettled();
-        NewRunsheet();
+        StartRunsheet([this] {
+            SaveSettled();
+            NewRunsheet();
+        });
     };
     cboDeliveryType.onKeyPress = [this](int& key) {
         if (key == Return) {

@@ -265,6 +265,7 @@ private:
         db::Transaction transaction(month);
         const PrintedRunsheet runsheet{request_.runsheetNo, request_.date};
         if (LockedDrsNoTaken(month, numbers, &runsheet)) {
+            transaction.rollback();
             place_.app.msgBox(DrsVerdictMessage(BarcodeDrsVerdict::AlreadyUsed), ui::MsgIcon::Information);
             return false;
         }

@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "reports/runsheet/runsheet_report_screens.h"
 #include "shell/menu_commands.h"
+#include "support/open_transaction_check.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,7 @@ ReportStation::ReportStation() {
     ResetSharedState();
     InitSpaceStrings();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gMonthDatabase = kTestMonth;
     gCompanyName = "Zenpur Express";
     gCompanyCity = "Zenpur";

@@ -5,6 +5,7 @@
 #include "platform/ui/date_format.h"
 #include "runsheet/closing/closing_screens.h"
 #include "runsheet/entry/box_values.h"
+#include "support/open_transaction_check.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,7 @@ void ClosingTest::SetUp() {
     settings.clientHost = kPc;
     gMainConnection = db::Connection::open(settings, kTestMonth, std::chrono::seconds(30));
     common::gAdminConnection = station.openAdmin();
+    ExpectNoTransactionWhileWaiting(driver);
     common::gUserName = "OP1";
     common::gUserCategory = "Operator";
     common::gUserBranchCode = "ZNP";

@@ -6,6 +6,7 @@
 #include "shell/menu_commands.h"
 #include "shell/screen_registry.h"
 #include "shell/server_values.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -52,6 +53,7 @@ void LogInEntryOperator(const TestStation& station) {
 void EntryStationTest::SetUp() {
     LogInEntryOperator(station);
     SeedEntryMasters(*gMainConnection, *common::gAdminConnection);
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
 }
 
 void EntryStationTest::TearDown() { common::ResetSharedState(); }

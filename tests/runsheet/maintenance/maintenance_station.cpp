@@ -3,6 +3,7 @@
 #include "common/shared_state.h"
 #include "runsheet/maintenance/maintenance_screens.h"
 #include "shell/screen_registry.h"
+#include "support/open_transaction_check.h"
 
 namespace despatchly::testing {
 
@@ -11,6 +12,7 @@ using common::gMainConnection;
 void MaintenanceTest::SetUp() {
     common::ResetSharedState();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     common::gAdminConnection = station.openAdmin();
     common::gUserName = "ADMIN";
     common::gUserCategory = "Administrator";

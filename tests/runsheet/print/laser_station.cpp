@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "printing/print_preview_module.h"
 #include "shell/menu_commands.h"
+#include "support/open_transaction_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ using namespace common;
 LaserStation::LaserStation() {
     ResetSharedState();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gMonthDatabase = kTestMonth;
     gUserName = "OPER1";
     gMachineId = "PC07";

@@ -3,6 +3,7 @@
 #include "printing/paper_form_operations.h"
 #include "runsheet/print/print_module.h"
 #include "support/printable_area.h"
+#include "support/open_transaction_check.h"
 
 
 namespace despatchly::testing {
@@ -13,6 +14,7 @@ TextStation::TextStation() {
     ResetSharedState();
     InitSpaceStrings();
     gMainConnection = station.openMonth();
+    ::despatchly::testing::ExpectNoTransactionWhileWaiting(driver);
     gMonthDatabase = kTestMonth;
     gUserName = " oper1 ";
     gUserBranchCode = "ZNP";

@@ -284,6 +284,7 @@ void Driver::setScreenSize(int widthTwips, int heightTwips) {
 }
 
 MsgResult Driver::messageBox(const MessageBox& box) {
+    waitingForUser("message box \"" + box.prompt + "\"");
     MsgResult result = defaultResult(box);
     if (answers_.empty()) {
         messages_.push_back({box, result});
@@ -307,6 +308,7 @@ MsgResult Driver::messageBox(const MessageBox& box) {
 }
 
 std::string Driver::inputBox(const InputBox& box) {
+    waitingForUser("input box \"" + box.prompt + "\"");
     inputBoxes_.push_back(box);
     if (inputs_.empty()) {
         fail("unexpected input box \"" + box.prompt + "\"");
@@ -318,6 +320,7 @@ std::string Driver::inputBox(const InputBox& box) {
 }
 
 std::optional<std::string> Driver::fileOpen(const FileOpenDialog& dialog) {
+    waitingForUser("file dialog \"" + dialog.title + "\"");
     fileDialogs_.push_back(dialog);
     if (files_.empty()) {
         fail("unexpected file dialog \"" + dialog.title + "\"");
@@ -329,6 +332,7 @@ std::optional<std::string> Driver::fileOpen(const FileOpenDialog& dialog) {
 }
 
 std::optional<PrintDialogChoice> Driver::printDialog(const PrintDialogRequest& request) {
+    waitingForUser("printer set-up dialog");
     printDialogs_.push_back(request);
     if (printDialogScripts_.empty()) {
         fail("unexpected printer set-up dialog");
@@ -340,6 +344,7 @@ std::optional<PrintDialogChoice> Driver::printDialog(const PrintDialogRequest& r
 }
 
 void Driver::runModal(Form& form) {
+    waitingForUser("modal form " + form.name());
     const auto it = modalScripts_.find(form.name());
     if (it == modalScripts_.end() || it->second.empty()) {
         form.hide();

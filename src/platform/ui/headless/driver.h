@@ -120,6 +120,11 @@ public:
     // Moves the fake clock on, firing every timer that falls due on the way.
     void advance(std::chrono::milliseconds by);
 
+    // Called as a message box, an input box, a file or printer dialog or a
+    // modal form is shown, before it is answered: a test checks there what
+    // must hold while the program waits for the user.
+    void onWaitForUser(std::function<void(const std::string& shown)> check) { waitCheck_ = std::move(check); }
+
     // Answers, queued before the action that needs them.
     void answer(MsgResult result) { answers_.push_back(result); }
     void answerDefault() { answers_.push_back(std::nullopt); }
@@ -221,6 +226,10 @@ private:
 
     Application& app_;
     FailureHandler onFailure_;
+    std::function<void(const std::string&)> waitCheck_;
+    void waitingForUser(const std::string& shown) {
+        if (waitCheck_) waitCheck_(shown);
+    }
     FakeClock clock_;
     std::deque<std::optional<MsgResult>> answers_;
     std::deque<std::optional<std::string>> inputs_;
