@@ -80,6 +80,21 @@ protected:
                                  "(?, 'ABC', 1, ?), (?, 'ABC', 8, ?)",
                                  {kReceivingDay, db::DateTime::dateTime(2024, 3, 7, 10, 0, 0), kReceivingDay,
                                   db::DateTime::dateTime(2024, 3, 7, 8, 0, 0)});
+        // Beside them: B01's run sheet 1 of the day before awaiting ABC11
+        // and XYZ1, with a receipt of ABC12 and a pending entry of ABC3, and
+        // of the day after delivering ABC1; on the day, PQR8 delivered and
+        // PQR1 received.
+        const db::DateTime dayBefore = db::DateTime::date(2024, 3, 6), dayAfter = db::DateTime::date(2024, 3, 8);
+        for (const db::DateTime& day : {dayBefore, dayAfter}) AddRunsheet(1, "B01", day);
+        AddLine(1, "ABC", 11, "NA", dayBefore, "-", "A1");
+        AddLine(1, "XYZ", 1, "NA", dayBefore, "-", "A1");
+        AddLine(1, "ABC", 1, "DE", dayAfter, "-", "A1");
+        AddLine(2, "PQR", 8, "DE", kReceivingDay, "-", "A1");
+        AddReceived("B01", 4, "PQR", 1);
+        AddReceived("B01", 1, "ABC", 12, "To Branch", dayBefore);
+        gMainConnection->execute(
+            "INSERT INTO PendingDoc (PendingDate, Origin, ConsignmentNo, CreateDate) VALUES (?, 'ABC', 3, ?)",
+            {dayBefore, db::DateTime::dateTime(2024, 3, 6, 10, 0, 0)});
     }
 
     // The report: option, date, B01 (or all), Show; the grid's codes, and
@@ -157,7 +172,7 @@ TEST_F(ReceivedSetsTest, EachListHoldsTheDocumentsItsRulesName) {
         return codes;
     };
     EXPECT_EQ(listed("Document Not Received Details", 4), (Codes{"ABC1", "ABC8", "ABC8", "ABC10"}));
-    EXPECT_EQ(listed("Documents Excess Details", 2), (Codes{"XYZ1", "XYZ2"}));
+    EXPECT_EQ(listed("Documents Excess Details", 3), (Codes{"XYZ1", "XYZ2", "PQR1"}));
     EXPECT_EQ(listed("Return Documents Details", 1), (Codes{"XYZ1"}));
 
     Codes optionTwoPrinted;
@@ -166,7 +181,7 @@ TEST_F(ReceivedSetsTest, EachListHoldsTheDocumentsItsRulesName) {
     EXPECT_EQ(optionTwoPrinted, (Codes{"ABC1", "ABC3", "ABC4", "ABC8", "ABC10", "ABC8"}));
     EXPECT_EQ(ReportCodes("optPendingDoc", "B01"), (Codes{"ABC1"}));
     EXPECT_EQ(ReportCodes("optNotPendingDoc", "B01"), (Codes{"ABC3", "ABC4", "ABC8", "ABC10", "ABC8"}));
-    EXPECT_EQ(ReportCodes("OptReceived", ""), (Codes{"ABC7", "XYZ1", "XYZ2", "ABC6"}));
+    EXPECT_EQ(ReportCodes("OptReceived", ""), (Codes{"ABC7", "PQR1", "XYZ1", "XYZ2", "ABC6"}));
 }
 
 } // namespace
