@@ -21,6 +21,9 @@ class NdReprintTest : public NdLetterStation {
 public:
     NdReprintTest() {
         nondelivery::RegisterReprintAndReceivingScreens();
+        // CBE's return of the 9th for the consignment of its reminder of the 10th.
+        Add({.reference = 100229, .ndDate = "2025-01-09", .consignNo = 223344, .branch = "CBE", .status = "Return",
+             .remainderNo = 0});
         Add({.reference = 100241, .ndDate = "2025-01-10", .consignNo = 223344, .branch = "CBE", .remainderNo = 1});
         Add({.reference = 100240, .ndDate = "2025-01-10", .consignNo = 223344, .branch = "MO", .remainderNo = 2});
         Add({.reference = 100230, .ndDate = "2025-01-09", .consignNo = 223344, .branch = "MO", .remainderNo = 2});
@@ -71,9 +74,9 @@ TEST_F(NdReprintTest, TheNormalPrintWritesTheStatusOfEveryRowOfTheDateThenPrints
     Add({.reference = 100250, .ndDate = "2025-01-10", .consignNo = 223344, .destination = "MADURAI", .branch = "TPR",
          .status = "Normal", .remainderNo = 3});
     const Case cases[] = {
-        {"Remainder", "3", MsgResult::Yes, {"MO Remainder 2", "CBE Remainder 3", "MO Remainder 3"}, 1},
-        {"Return", nullptr, MsgResult::Yes, {"MO Remainder 2", "CBE Return 0", "MO Return 0"}, 1},
-        {"Return", nullptr, MsgResult::No, {"MO Remainder 2", "CBE Return 0", "MO Return 0"}, 0},
+        {"Remainder", "3", MsgResult::Yes, {"CBE Return 0", "MO Remainder 2", "CBE Remainder 3", "MO Remainder 3"}, 1},
+        {"Return", nullptr, MsgResult::Yes, {"CBE Return 0", "MO Remainder 2", "CBE Return 0", "MO Return 0"}, 1},
+        {"Return", nullptr, MsgResult::No, {"CBE Return 0", "MO Remainder 2", "CBE Return 0", "MO Return 0"}, 0},
     };
     for (const Case& c : cases) {
         const std::size_t before = office.jobs().size();
