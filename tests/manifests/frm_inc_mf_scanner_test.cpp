@@ -86,6 +86,13 @@ protected:
 };
 
 TEST_F(MachineScannerTest, ScansAreNumberedPerWorkstationAndTakeParcelValues) {
+    // MAA600 stood on the day before's document manifest: no duplicate today.
+    const std::chrono::year_month_day before{std::chrono::floor<std::chrono::days>(fixture.app.clock().now()) -
+                                             std::chrono::days{1}};
+    gMainConnection->execute(
+        "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, MachineId) "
+        "VALUES (?, 4999, 'MAA', 'MAA', 600, 1, 'PC07')",
+        {db::DateTime::date(int(before.year()), int(unsigned(before.month())), int(unsigned(before.day())))});
     fromCommand([&](frmIncMFScanner& screen) {
         EXPECT_EQ(driver.focusedName(), "cmdNew");
         EXPECT_EQ(testing::LayoutFaults(screen), std::vector<std::string>{});
@@ -102,6 +109,8 @@ TEST_F(MachineScannerTest, ScansAreNumberedPerWorkstationAndTakeParcelValues) {
         EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.100 Already Exists in M.F No.");
         scan("MAA300");
         EXPECT_EQ(screen.lblMessage.caption(), "Cons. No.300 Already Exists in M.F No.5001");
+        scan("MAA600");
+        EXPECT_EQ(screen.lblMessage.caption(), "");
         // Pasted: letters A to F in the number, a zero number, an origin
         // longer than the column, a number with a point.
         for (const char* refused : {"BLR12A4", "BLR0", "ABCDEFGHIJK5", "12.5"}) {
@@ -110,14 +119,14 @@ TEST_F(MachineScannerTest, ScansAreNumberedPerWorkstationAndTakeParcelValues) {
             EXPECT_EQ(screen.txtConsignmentNo.text(), "") << refused;
         }
         EXPECT_TRUE(driver.prompts().empty());
-        EXPECT_EQ(screen.ListedLineCount(), 5);  // with the document line of this PC
-        EXPECT_EQ(screen.msgGrid.textMatrix(1, 3), "500");
+        EXPECT_EQ(screen.ListedLineCount(), 6);  // with the document line of this PC
+        EXPECT_EQ(screen.msgGrid.textMatrix(1, 3), "600");
         EXPECT_EQ(testing::LayoutFaults(screen), std::vector<std::string>{});
     });
     EXPECT_EQ(ownLines(), (std::vector<std::string>{"4 BLR 100 0.250 NORMAL ", "5 BLR 200 0.250 NORMAL ",
                                                     "6 BLR 400 7.500 HOTC NORMAL DAMAGED",
-                                                    "7 MAA 500 0.250 RETURN "}));
-    EXPECT_EQ(fixture.count("Run_Manifest", "ManifestNo IS NOT NULL"), 2);
+                                                    "7 MAA 500 0.250 RETURN ", "8 MAA 600 0.250 RETURN "}));
+    EXPECT_EQ(fixture.count("Run_Manifest", "ManifestNo IS NOT NULL"), 3);
 }
 
 TEST_F(MachineScannerTest, AScanOnABusyDayTakesNoMoreWorkThanOnAQuietOne) {

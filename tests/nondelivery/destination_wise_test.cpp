@@ -30,6 +30,15 @@ public:
                  .status = "Misroute", .remainderNo = 0, .fDestination = "MADURAI", .reason = "FD"});
         Add({.reference = 100250, .ndDate = "2025-01-12", .consignNo = 500001, .destination = "MADURAI",
              .branch = "", .status = "Misroute", .remainderNo = 0, .fDestination = "CHENNAI", .reason = "FD"});
+        // A reminder of CHENNAI from CBE on the day before and after the 10th.
+        for (const auto& [reference, day] : {std::pair{100228LL, "2025-01-09"}, std::pair{100229LL, "2025-01-11"}})
+            Add({.reference = reference, .ndDate = day, .consignNo = 223344, .branch = "CBE"});
+        // A misroute of CHENNAI on the day before and after the 12th, one of
+        // them the consignment misrouted again on the 12th.
+        for (const auto& [reference, day, consignNo] :
+             {std::tuple{100226LL, "2025-01-11", 123457LL}, std::tuple{100227LL, "2025-01-13", 123459LL}})
+            Add({.reference = reference, .ndDate = day, .consignNo = consignNo, .branch = "", .status = "Misroute",
+                 .remainderNo = 0, .fDestination = "MADURAI", .reason = "FD"});
     }
 
     // The "Ref. No" of each job printed since `first`, whether it carries

@@ -34,6 +34,13 @@ public:
                  .branch = "", .status = "Misroute", .remainderNo = 0, .fDestination = "CHENNAI",
                  .bookingDate = "2025-01-10", .reason = "FD"});
         Add({.reference = 100399, .ndDate = "2025-01-12", .consignNo = 999, .status = "Remainder"});
+        // Misroutes of another day: CHENNAI's the day after, TRICHY's only on
+        // the 10th.
+        Add({.reference = 100395, .ndDate = "2025-01-13", .consignNo = 123459, .branch = "", .status = "Misroute",
+             .remainderNo = 0, .fDestination = "MADURAI", .bookingDate = "2025-01-11", .reason = "FD"});
+        Add({.reference = 100396, .ndDate = "2025-01-10", .consignNo = 700001, .destination = "TRICHY", .branch = "",
+             .status = "Misroute", .remainderNo = 0, .fDestination = "CHENNAI", .bookingDate = "2025-01-09",
+             .reason = "FD"});
     }
     void Letters(const std::function<void(frmMisrouteLetter&)>& script) {
         OpenScreen<frmMisrouteLetter>("mnuMisRouteLetter", "frmMisrouteLetter", script);

@@ -115,6 +115,23 @@ TEST_F(MisrouteReprintTest, TheDateChangedAfterTheFindIsTheDatePrintUses) {
     EXPECT_TRUE(office.jobs().empty());
 }
 
+// The type listed for the 12th, then the date moved to the 11th, which has
+// a return but no misroute: the type's Enter says so.
+TEST_F(MisrouteReprintTest, ATypeTakenAfterTheDateMovedToADayWithoutItSaysSo) {
+    Reprint([&](frmNormalNonDelReprint&) {
+        driver.click("cmdNew");
+        driver.setDate("dtpDate", local_seconds{kTwelfth});
+        driver.press(ui::key::Return);
+        ASSERT_EQ(Focused(), "cboNonDeliveryType");
+        driver.setDate("dtpDate", local_seconds{local_days{year{2025} / 1 / 11}});
+        driver.focus("cboNonDeliveryType");
+        driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.prompts(), std::vector<std::string>{"There is No Misroute Records in 11-Jan-2025"});
+        EXPECT_EQ(Focused(), "cboNonDeliveryType");
+    });
+}
+
 TEST_F(MisrouteReprintTest, DatesWithoutRowsOrWithoutMisroutes) {
     Reprint([&](frmNormalNonDelReprint& s) {
         driver.click("cmdNew");

@@ -21,12 +21,24 @@ class NdReprintTest : public NdLetterStation {
 public:
     NdReprintTest() {
         nondelivery::RegisterReprintAndReceivingScreens();
+        // CBE's return of the 9th for the consignment of its reminder of the 10th.
+        Add({.reference = 100229, .ndDate = "2025-01-09", .consignNo = 223344, .branch = "CBE", .status = "Return",
+             .remainderNo = 0});
         Add({.reference = 100241, .ndDate = "2025-01-10", .consignNo = 223344, .branch = "CBE", .remainderNo = 1});
         Add({.reference = 100240, .ndDate = "2025-01-10", .consignNo = 223344, .branch = "MO", .remainderNo = 2});
         Add({.reference = 100230, .ndDate = "2025-01-09", .consignNo = 223344, .branch = "MO", .remainderNo = 2});
         Add({.reference = 100242, .ndDate = "2025-01-10", .consignNo = 334455, .destination = "MADURAI",
              .branch = "MO", .status = "Normal", .remainderNo = 0});
         Add({.reference = 100244, .ndDate = "2025-01-10", .consignNo = 223355, .branch = "TPR"});
+        // Of the 9th: CBE's reminder to MADURAI inside the reference range
+        // of the 10th, and a plain action to MADURAI; of the 12th, ERD's
+        // return.
+        Add({.reference = 100239, .ndDate = "2025-01-09", .consignNo = 223366, .destination = "MADURAI",
+             .branch = "CBE"});
+        Add({.reference = 100231, .ndDate = "2025-01-09", .consignNo = 334466, .destination = "MADURAI",
+             .branch = "MO", .status = "Normal", .remainderNo = 0});
+        Add({.reference = 100245, .ndDate = "2025-01-12", .consignNo = 223377, .branch = "ERD", .status = "Return",
+             .remainderNo = 0});
     }
     void Reprint(const char* item, const std::function<void(frmNonDeliveryReprint&)>& script) {
         OpenScreen<frmNonDeliveryReprint>(item, "frmNonDeliveryReprint", script);
@@ -62,9 +74,9 @@ TEST_F(NdReprintTest, TheNormalPrintWritesTheStatusOfEveryRowOfTheDateThenPrints
     Add({.reference = 100250, .ndDate = "2025-01-10", .consignNo = 223344, .destination = "MADURAI", .branch = "TPR",
          .status = "Normal", .remainderNo = 3});
     const Case cases[] = {
-        {"Remainder", "3", MsgResult::Yes, {"MO Remainder 2", "CBE Remainder 3", "MO Remainder 3"}, 1},
-        {"Return", nullptr, MsgResult::Yes, {"MO Remainder 2", "CBE Return 0", "MO Return 0"}, 1},
-        {"Return", nullptr, MsgResult::No, {"MO Remainder 2", "CBE Return 0", "MO Return 0"}, 0},
+        {"Remainder", "3", MsgResult::Yes, {"CBE Return 0", "MO Remainder 2", "CBE Remainder 3", "MO Remainder 3"}, 1},
+        {"Return", nullptr, MsgResult::Yes, {"CBE Return 0", "MO Remainder 2", "CBE Return 0", "MO Return 0"}, 1},
+        {"Return", nullptr, MsgResult::No, {"CBE Return 0", "MO Remainder 2", "CBE Return 0", "MO Return 0"}, 0},
     };
     for (const Case& c : cases) {
         const std::size_t before = office.jobs().size();
@@ -196,9 +208,9 @@ TEST_F(NdReprintTest, TheReferenceRangeOfOneBranch) {
         ASSERT_EQ(s.cboBranchR.listCount(), 2);
         EXPECT_EQ(s.cboBranchR.list(0), std::string("COIMBATORE") + std::string(30, ' ') + "CBE       ");
         driver.press(ui::key::Return);
-        Enter("100241");
+        Enter("100239");
         driver.answerDefault();
-        Enter("100240");
+        Enter("100238");
         EXPECT_EQ(driver.messages().back().box.prompt, "To Ref. No Should be Greater Than From Ref.No");
         EXPECT_EQ(Focused(), "txtToRefNo");
         EXPECT_EQ(s.txtToRefNo.text(), "");
@@ -255,7 +267,7 @@ TEST_F(NdReprintTest, EachFramesMessagesForWhatIsNotThere) {
         const char* newButton;
         const char* picker;
         int enters;               // Enter after the date's, on the lists
-        const char* gone;         // rows deleted before the last of them (for good), if any
+        const char* gone;         // the day's rows deleted before the last of them, if any
         std::string message;
         const char* focus;
     };
@@ -266,9 +278,9 @@ TEST_F(NdReprintTest, EachFramesMessagesForWhatIsNotThere) {
          "dtpDateD"},
         {"mnu_NonDelivery_RefNoPrint", "cmdNewR", "dtpDateR", 0, nullptr, " No Records in ..... 11-Jan-2025",
          "dtpDateR"},
-        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 2, "Destination = 'MADURAI'",
+        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 2, "Destination = 'MADURAI' AND ReferenceNo >= 100240",
          "There is No Data to Print ..... 10-Jan-2025", "cboDestD"},
-        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 1, "Status = 'Remainder'",
+        {"mnu_NonDelivery_DestPrint", "cmdNewD", "dtpDateD", 1, "Status = 'Remainder' AND ReferenceNo >= 100240",
          "There is No Such Records in 10-Jan-2025", "cboStatusD"},
     };
     for (const Case& c : cases) {

@@ -38,6 +38,11 @@ protected:
         AddReceived("B01", 2, "ABC", 3, "MISROUTE");
         AddReceived("B01", 3, "XYZ", 9, "Return");  // excess
         AddReceived("B02", 1, "ABC", 5, "Return");
+        // The day before: B01's line of ABC7 and its receipt of ABC2.
+        const db::DateTime dayBefore = db::DateTime::date(2024, 3, 6);
+        AddRunsheet(1, "B01", dayBefore);
+        AddLine(1, "ABC", 7, "NA", dayBefore);
+        AddReceived("B01", 1, "ABC", 2, "To Branch", dayBefore);
     }
     // Cumulative, the date, Enter.
     void CountDay(const std::chrono::local_days& day) {

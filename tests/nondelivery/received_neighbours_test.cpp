@@ -1,8 +1,9 @@
 // The receiving window numbers, rewrites and deletes branch B01's rows of
 // the receiving day only. Beside them stand rows that differ in one
 // element: branch B02's rows of the day under the same serials, B01's rows
-// of the day before under the same serials and consignments, and the same
-// number received from another origin. Each scan, F2 and F5 leaves them as
+// of the day before under the same serials and consignments, the same
+// number received from another origin, and another origin's run sheet line
+// of the day under a number of its own. Each scan, F2 and F5 leaves them as
 // they were, and none of them keeps a document of the day from being
 // received.
 
@@ -44,6 +45,7 @@ public:
         AddLine(1, "ABC", 100, "NA");
         AddLine(1, "ABC", 300, "MR");
         AddLine(1, "ABC", 500, "PR");
+        AddLine(1, "PQR", 700, "MR", kReceivingDay, "9876543210");
         AddReceived("B02", 1, "ABC", 900);
         AddReceived("B02", 2, "PQR", 100);
         for (const auto& [serial, number] : {std::pair{1, 100LL}, std::pair{2, 300LL}})
@@ -105,6 +107,14 @@ const ReceivingStep kReceivingSteps[] = {
          s.driver.press(ui::key::F5);
      },
      {{1, "ABC", 300, "B01", "MISROUTE", "MR"}}},
+    {"a document whose number only another origin's line of the day holds",
+     [](ReceivingStationTest& s, frmBranchNonDelvyEntry& screen) {
+         s.TakeBranch(0);
+         s.FillReceiving("CLERK", "FIRST", "NA");
+         s.Scan("ABC700");
+         EXPECT_EQ(screen.txtMobileNo.text(), "");
+     },
+     {{1, "ABC", 700, "B01", "To Branch", "NA"}}},
 };
 
 TEST_P(ReceivingNeighbours, LeaveOtherBranchesAndDaysAlone) {

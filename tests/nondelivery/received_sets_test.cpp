@@ -80,11 +80,33 @@ protected:
                                  "(?, 'ABC', 1, ?), (?, 'ABC', 8, ?)",
                                  {kReceivingDay, db::DateTime::dateTime(2024, 3, 7, 10, 0, 0), kReceivingDay,
                                   db::DateTime::dateTime(2024, 3, 7, 8, 0, 0)});
+        // Beside them: B01's run sheet 1 of the day before awaiting ABC11
+        // and XYZ1, with a receipt of ABC12 and a pending entry of ABC3, and
+        // of the day after delivering ABC1; on the day, PQR8 delivered and
+        // PQR1 received.
+        const db::DateTime dayBefore = db::DateTime::date(2024, 3, 6), dayAfter = db::DateTime::date(2024, 3, 8);
+        for (const db::DateTime& day : {dayBefore, dayAfter}) AddRunsheet(1, "B01", day);
+        AddLine(1, "ABC", 11, "NA", dayBefore, "-", "A1");
+        AddLine(1, "XYZ", 1, "NA", dayBefore, "-", "A1");
+        AddLine(1, "ABC", 1, "DE", dayAfter, "-", "A1");
+        AddLine(2, "PQR", 8, "DE", kReceivingDay, "-", "A1");
+        AddReceived("B01", 4, "PQR", 1);
+        AddReceived("B01", 1, "ABC", 12, "To Branch", dayBefore);
+        // B03 received on the day before and had a line not delivered on the day after.
+        gMainConnection->execute(
+            "INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID) VALUES ('A4', 'HILLS', 'B03', 1)");
+        AddLine(4, "ABC", 21, "NA", dayAfter, "-", "A4");
+        AddReceived("B03", 1, "ABC", 22, "To Branch", dayBefore);
+        gMainConnection->execute(
+            "INSERT INTO PendingDoc (PendingDate, Origin, ConsignmentNo, CreateDate) VALUES (?, 'ABC', 3, ?)",
+            {dayBefore, db::DateTime::dateTime(2024, 3, 6, 10, 0, 0)});
     }
 
     // The report: option, date, B01 (or all), Show; the grid's codes, and
-    // with `print` the printed codes too.
-    Codes ReportCodes(const char* option, const std::string& branch, Codes* printed = nullptr) {
+    // with `print` the printed codes too, with `counts` each row's count of
+    // the consignment's run sheet lines.
+    Codes ReportCodes(const char* option, const std::string& branch, Codes* printed = nullptr,
+                      Codes* counts = nullptr) {
         Codes shown;
         driver.onModal("frmBranchNonDelvyReport", [&](ui::Form& form) {
             auto& s = dynamic_cast<nondelivery::frmBranchNonDelvyReport&>(form);
@@ -94,7 +116,9 @@ protected:
             driver.press(ui::key::Return);
             driver.press(ui::key::Return);  // the date
             EXPECT_EQ(driver.focusedName(), "cboBranchCode");
-            EXPECT_EQ(s.cboBranchCode.list(0), "");
+            Codes branches;
+            for (int i = 0; i < s.cboBranchCode.listCount(); ++i) branches.push_back(s.cboBranchCode.list(i));
+            EXPECT_EQ(branches, (Codes{"", "B01", "B02"})) << "the branches of the day alone";
             for (int i = 0; i < s.cboBranchCode.listCount(); ++i)
                 if (s.cboBranchCode.list(i) == branch)
                     s.cboBranchCode.setListIndex(i);
@@ -102,6 +126,8 @@ protected:
             driver.click("cmdShow");
             const bool isReceived = std::string(option) == "OptReceived";
             shown = GridCodes(s.msgManifest, isReceived ? 4 : 1, isReceived ? 5 : 2);
+            for (int row = 1; counts && row <= static_cast<int>(shown.size()); ++row)
+                counts->push_back(s.msgManifest.textMatrix(row, 10));
             if (printed) {
                 driver.press(ui::key::Return);  // in the grid
                 EXPECT_EQ(driver.focusedName(), "cmdPrint");
@@ -157,16 +183,17 @@ TEST_F(ReceivedSetsTest, EachListHoldsTheDocumentsItsRulesName) {
         return codes;
     };
     EXPECT_EQ(listed("Document Not Received Details", 4), (Codes{"ABC1", "ABC8", "ABC8", "ABC10"}));
-    EXPECT_EQ(listed("Documents Excess Details", 2), (Codes{"XYZ1", "XYZ2"}));
+    EXPECT_EQ(listed("Documents Excess Details", 3), (Codes{"XYZ1", "XYZ2", "PQR1"}));
     EXPECT_EQ(listed("Return Documents Details", 1), (Codes{"XYZ1"}));
 
-    Codes optionTwoPrinted;
-    EXPECT_EQ(ReportCodes("optNotReceived", "B01", &optionTwoPrinted),
+    Codes optionTwoPrinted, optionTwoCounts;
+    EXPECT_EQ(ReportCodes("optNotReceived", "B01", &optionTwoPrinted, &optionTwoCounts),
               (Codes{"ABC1", "ABC3", "ABC4", "ABC8", "ABC10", "ABC8"}));
+    EXPECT_EQ(optionTwoCounts, (Codes{"2", "2", "2", "2", "1", "2"}));
     EXPECT_EQ(optionTwoPrinted, (Codes{"ABC1", "ABC3", "ABC4", "ABC8", "ABC10", "ABC8"}));
     EXPECT_EQ(ReportCodes("optPendingDoc", "B01"), (Codes{"ABC1"}));
     EXPECT_EQ(ReportCodes("optNotPendingDoc", "B01"), (Codes{"ABC3", "ABC4", "ABC8", "ABC10", "ABC8"}));
-    EXPECT_EQ(ReportCodes("OptReceived", ""), (Codes{"ABC7", "XYZ1", "XYZ2", "ABC6"}));
+    EXPECT_EQ(ReportCodes("OptReceived", ""), (Codes{"ABC7", "PQR1", "XYZ1", "XYZ2", "ABC6"}));
 }
 
 } // namespace

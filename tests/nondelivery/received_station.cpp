@@ -56,11 +56,11 @@ void ReceivingStationTest::AddLine(int runsheetNo, const std::string& origin, lo
 }
 
 void ReceivingStationTest::AddReceived(const std::string& branch, int serial, const std::string& origin,
-                                       long long number, const std::string& status) {
+                                       long long number, const std::string& status, const db::DateTime& day) {
     gMainConnection->execute("INSERT INTO Run_NonDel_Received_Details (Received_Date, BranchCode, SerialNo, Origin, "
                              "ConsignmentNo, ReceivedBy, Doc_Status, Total_Docs, Machine_Id) "
                              "VALUES (?, ?, ?, ?, ?, 'CLERK', ?, 0, 'PC-2')",
-                             {kReceivingDay, branch, serial, origin, number, status});
+                             {day, branch, serial, origin, number, status});
 }
 
 long long ReceivingStationTest::Count(const std::string& sql, const db::Params& params) {

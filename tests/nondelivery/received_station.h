@@ -61,7 +61,7 @@ public:
                  const std::string& area = "A1");
     // A received row as another PC left it.
     void AddReceived(const std::string& branch, int serial, const std::string& origin, long long number,
-                     const std::string& status = "To Branch");
+                     const std::string& status = "To Branch", const db::DateTime& day = kReceivingDay);
     long long Count(const std::string& sql, const db::Params& params = {});
     // The received rows of the day by branch and serial.
     std::vector<ReceivedRow> Received();

@@ -88,6 +88,11 @@ TEST_F(RemainderEntry, TheMenuCommandOpensTheScreenIdle) {
 
 TEST_F(RemainderEntry, S3AScanIsNumberedFromThePreviousWorkingDayAndSavedAtOnce) {
     S3Previous();
+    // Another consignment's line of Friday 10 January under the same run
+    // sheet number and serial.
+    Month("INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, DeliveryStatus, "
+          "ReasonCode, RunsheetPrintStatus) VALUES (?, 5001, 7, 'MAA', 654321, 'D', 'DE', 1)",
+          {Jan(10)});
     OpenEntry([&](frmNonDelRemainder& f) {
         StartEntry(Day(13));
         EXPECT_EQ(f.lblDay.caption(), "Monday");
@@ -140,6 +145,10 @@ TEST_F(RemainderEntry, S3AScanIsNumberedFromThePreviousWorkingDayAndSavedAtOnce)
     EXPECT_EQ(line["ModiDate"].asDateTime(), runsheet::FromLocal(floor<seconds>(app.clock().now())));
     EXPECT_EQ(line["DeliveryStatus"].asText(), "N");
     EXPECT_EQ(line["ReasonCode"].asText(), "DL");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetDate = ? AND ModiUser IS NULL "
+                    "AND DeliveryStatus = 'D' AND ReasonCode = 'DE'",
+                    {Jan(10)}),
+              1);
     EXPECT_TRUE(office.jobs().empty());
     EXPECT_TRUE(label.jobs().empty());
 }

@@ -77,5 +77,27 @@ TEST_F(PendingTwoPcs, AnEditFromAListOlderThanAnotherPcsDeleteChangesNothing) {
     expectOneDeletion();
 }
 
+// Another PC turns serial 2 into the same number under another origin and
+// deletes serial 1, so that document moves up to serial 1: the stale edit of
+// serial 1 finds its own document gone and leaves the other one as it is.
+TEST_F(PendingTwoPcs, AnEditFromAnOlderListLeavesTheSameNumberOfAnotherOriginThatMovedUp) {
+    auto first = station.openMonth();
+    common::gMainConnection = station.openMonth();
+    ASSERT_TRUE(EditDocument(kPendingTable, *common::gMainConnection, kDeleteDay, {2, "ABC", 502, "B01", ""},
+                             {0, "XYZ", 501, "B01", "OTHER"}, true, "OPER"));
+    DeleteDocument(kPendingTable, *common::gMainConnection, kDeleteDay, kFirst, "Pending Documents Entry ");
+    EXPECT_FALSE(EditDocument(kPendingTable, *first, kDeleteDay, kFirst, {0, "ABC", 509, "B01", "LATE"}, true,
+                              "OPER"));
+    common::gMainConnection.reset();
+    std::vector<std::string> left;
+    for (db::Recordset r = first->query("SELECT SerialNo, Origin, ConsignmentNo, Remarks FROM PendingDoc "
+                                        "WHERE PendingDate = ? ORDER BY SerialNo",
+                                        {kDeleteDay});
+         !r.eof(); r.moveNext())
+        left.push_back(r.field(0).asText() + " " + r.field(1).asText() + " " + r.field(2).asText() + " " +
+                       r.field(3).asText());
+    EXPECT_EQ(left, (std::vector<std::string>{"1 XYZ 501 OTHER", "2 ABC 503 "}));
+}
+
 } // namespace
 } // namespace despatchly::pending

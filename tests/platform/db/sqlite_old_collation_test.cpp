@@ -1,6 +1,7 @@
 // Station files made before text columns used the built-in NOCASE collation
 // carry a collation of the program's own that other SQLite tools do not know.
-// The first open converts them, every row kept.
+// The first open converts them, every row kept. Their text columns' length
+// checks have no names; a text too long is still told with its column.
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <strings.h>
 
 namespace despatchly::db {
@@ -31,11 +33,13 @@ int compareOld(void*, int lenA, const void* a, int lenB, const void* b) {
     return c != 0 ? c : lenA - lenB;
 }
 
-std::string withOldCollation(std::string sql) {
+// A table as the program made it before: the old collation, and length
+// checks without names.
+std::string asMadeBefore(std::string sql) {
     const std::string from = "COLLATE NOCASE", to = std::string("COLLATE ") + kOldCollation;
     for (std::size_t at = sql.find(from); at != std::string::npos; at = sql.find(from, at + to.size()))
         sql.replace(at, from.size(), to);
-    return sql;
+    return std::regex_replace(sql, std::regex(" CONSTRAINT \"text_length_[0-9]+_[A-Za-z_0-9]+\""), "");
 }
 
 // A station file as the program made it before: the full schema of its kind
@@ -47,7 +51,7 @@ public:
         sqlite3_create_collation(db_, kOldCollation, SQLITE_UTF8, nullptr, compareOld);
         const Dialect& dialect = Dialect::of(Engine::Sqlite);
         for (const server::Table* t : server::catalog().tables(kind)) {
-            run(withOldCollation(server::createTableSql(*t, dialect)));
+            run(asMadeBefore(server::createTableSql(*t, dialect)));
             for (const std::string& index : server::createIndexSql(*t))
                 run(index);
         }
@@ -138,6 +142,7 @@ TEST(SqliteOldCollation, AnOldStationIsConvertedOnFirstOpenWithEveryRowKept) {
         {monthFile, "SELECT CONNO FROM VW_IMF_DOC_HOTC_DETAILS WHERE Origin='del'", "DEL123"},
         {monthFile, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'", std::to_string(indexesBefore)},
         {monthFile, "SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%DESPATCHLY_CI%'", "0"},
+        {monthFile, "SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%text_length_%'", "0"},
         {adminFile, "SELECT BranchName FROM BranchMaster WHERE BranchCode='znp'", "ZENPUR MAIN"},
         {adminFile, "SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%DESPATCHLY_CI%'", "0"},
         {monthFile, "PRAGMA integrity_check", "ok"},
@@ -156,6 +161,16 @@ TEST(SqliteOldCollation, AnOldStationIsConvertedOnFirstOpenWithEveryRowKept) {
         ADD_FAILURE() << "a key differing only in case was accepted";
     } catch (const DbError& e) {
         EXPECT_EQ(e.code(), DbError::Code::UniqueViolation);
+    }
+
+    try {
+        connection->execute("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode) VALUES (?, ?, ?)",
+                            {"A1", std::string(31, 'N'), "ZNP"});
+        ADD_FAILURE() << "an area name longer than its column was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), DbError::Code::TooLong);
+        EXPECT_STREQ(e.what(), "A text is too long for the database, which keeps at most 30 characters in "
+                               "AreaName. Nothing of this was saved; please check the texts typed.");
     }
 
     // A converted file opens as it is.

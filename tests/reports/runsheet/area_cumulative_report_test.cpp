@@ -58,6 +58,7 @@ TEST_F(AreaReportTest, RunSheetKindCountsTheDaysLinesPerAreaOrForOneArea) {
     addRunsheetLines(Today(), "A01", 2);
     addRunsheetLines(Today(), "A02", 1);
     addRunsheetLines(day(13), "A01", 5);
+    addRunsheetLines(day(15), "A02", 4);  // the area shown alone, the day after
     open(kRunsheetItem, [&](frmRunAreaCumRpt& screen) {
         EXPECT_EQ(screen.caption(), "RunSheet Cumulative Report - Areawise");
         EXPECT_EQ(driver.focusedName(), "dtpDate");
@@ -110,6 +111,7 @@ TEST_F(AreaReportTest, ManifestKindCountsTheDaysLinesPerStatusBelowAnEmptyRow) {
     addManifestLines(Today(), "MISROUTE", 2);
     addManifestLines(day(15), "SHORT", 4);
     addManifestLines(day(15), "OK", 1);  // a status of the day on another day
+    addManifestLines(day(13), "MISROUTE", 6);
     open(kManifestItem, [&](frmRunAreaCumRpt& screen) {
         EXPECT_FALSE(screen.cboAreaName.visible());
         EXPECT_FALSE(screen.lblArea.visible());

@@ -71,6 +71,11 @@ TEST_F(EntryTimeReportTest, EachRunsheetShowsTheTimesOfItsFirstAndLastLine) {
     AddTimedLine(Jan(14), 8, "A09", 1, "Nowhere", "12:00:00:000");
     AddHeader({Jan(14), 9, "A02", "7", "Scanner", 2});
     AddTimedLine(Jan(14), 9, "A01", 1, "Gandhi Nagar", "13:00:00:000");
+    // Run sheets of the day before and after.
+    for (const auto& [day, number] : {std::pair{Jan(13), 10}, std::pair{Jan(15), 11}}) {
+        AddHeader({day, number, "A01", "7", "Scanner", 1});
+        AddTimedLine(day, number, "A01", 1, "Gandhi Nagar", "08:00:00:000");
+    }
     show(Jan(14), [&](ui::Form& form) {
         EXPECT_EQ(driver.focusedName(), "msgRunSheet");
         EXPECT_TRUE(driver.control("cmdPrint").enabled());

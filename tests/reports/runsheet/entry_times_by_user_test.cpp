@@ -57,7 +57,8 @@ protected:
 
     // Two users on two PCs on the 14th: RAVI keys manifest 11 on PC1, SITA
     // manifest 12 on PC2 and one line of 11 on PC2; a line of 11 on the
-    // 13th. The same for run sheets 21 and 22.
+    // 13th; RAVI's manifest 14 on PC2 on the 13th, and GOPI's manifest 13 on
+    // PC3 on the 15th. The same for run sheets 21 to 24.
     static void day() {
         const Entry entries[] = {
             {Jan(14), 11, 1, "BLR", 5001, "09:00:01:000", "RAVI", "PC1"},
@@ -65,6 +66,8 @@ protected:
             {Jan(14), 12, 1, "DEL", 5003, "10:00:00:000", "SITA", "PC2"},
             {Jan(14), 11, 3, "BLR", 5004, "11:30:00:000", "SITA", "PC2"},
             {Jan(13), 11, 4, "BLR", 5005, "18:00:00:000", "RAVI", "PC1"},
+            {Jan(13), 14, 1, "DEL", 5007, "12:00:00:000", "RAVI", "PC2"},
+            {Jan(15), 13, 1, "BOM", 5006, "08:00:00:000", "GOPI", "PC3"},
         };
         for (const Entry& e : entries) {
             addManifestLine(e);
@@ -107,23 +110,29 @@ TEST_F(EntryTimesByUserTest, EachKindListsItsLinesForTheChosenUserAndMachine) {
         const char* title;
         std::string user, machine;
         Rows grid;
+        std::vector<std::string> machines;  // listed for the user
     };
     const Case cases[] = {
         {"mnu_IncMF_EntryTime_Rpt", "Inc.Manifest Entry Time Report - Cumulative", "", "",
          {manifestCaptions, {"1", "MAA", "11", "4", "09:00:01", "18:00:00"}, {"2", "MAA", "12", "1", "10:00:00", "10:00:00"},
-          std::vector<std::string>(6)}},
+          std::vector<std::string>(6)},
+         {"PC1", "PC2"}},
         // SITA keyed one line of manifest 11: all of its lines count.
         {"mnu_IncMF_EntryTime_Rpt", "Inc.Manifest Entry Time Report - Cumulative", "SITA", "PC2",
          {manifestCaptions, {"1", "MAA", "11", "4", "09:00:01", "18:00:00"}, {"2", "MAA", "12", "1", "10:00:00", "10:00:00"},
-          std::vector<std::string>(6)}},
+          std::vector<std::string>(6)},
+         {"PC2"}},
         {"mnu_IncMF_EntryTime_Rpt", "Inc.Manifest Entry Time Report - Cumulative", "RAVI", "",
-         {manifestCaptions, {"1", "MAA", "11", "4", "09:00:01", "18:00:00"}, std::vector<std::string>(6)}},
+         {manifestCaptions, {"1", "MAA", "11", "4", "09:00:01", "18:00:00"}, std::vector<std::string>(6)},
+         {"PC1"}},
         {"mnu_IncMFUserReport", "Inc.Manifest Entry Time Report - Userwise", "", "PC2",
          {lineCaptions, {"1", "11", "BLR", "5004", "11:30:00", "SITA", "PC2"}, {"2", "12", "DEL", "5003", "10:00:00", "SITA", "PC2"},
-          std::vector<std::string>(7)}},
+          std::vector<std::string>(7)},
+         {"PC1", "PC2"}},
         {"mnu_UserMFTime_Report", "RunSheet Entry Time Report - Userwise", "RAVI", "PC1",
          {runsheetCaptions, {"1", "21", "BLR", "5001", "09:00:01", "RAVI", "PC1"}, {"2", "21", "BLR", "5002", "09:10:00", "RAVI", "PC1"},
-          std::vector<std::string>(7)}},
+          std::vector<std::string>(7)},
+         {"PC1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.user + " " + c.machine);
@@ -133,6 +142,10 @@ TEST_F(EntryTimesByUserTest, EachKindListsItsLinesForTheChosenUserAndMachine) {
             const auto& users = form.get<ui::ComboBox>("cboUser");
             ASSERT_EQ(users.listCount(), 3);
             EXPECT_EQ(users.list(0), "");
+            const auto& machines = form.get<ui::ComboBox>("cboMachineId");
+            std::vector<std::string> listed;
+            for (int i = 0; i < machines.listCount(); ++i) listed.push_back(machines.list(i));
+            EXPECT_EQ(listed, c.machines);
             EXPECT_EQ(driver.focusedName(), "msgManifest");
             EXPECT_TRUE(driver.control("cmdPrint").enabled());
             EXPECT_EQ(GridCells(form.get<ui::FlexGrid>("msgManifest")), c.grid);

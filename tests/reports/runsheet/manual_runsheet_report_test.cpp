@@ -30,7 +30,8 @@ protected:
     // Manual run sheet 40 of the 14th in area A01 with 300 lines, consignment
     // 7000 + serial, origin MAA for every tenth line and BLR otherwise; run
     // sheet 41 in an area no master knows; a scanner run sheet 42 and a
-    // scanner line under the manual run sheet's number.
+    // scanner line under the manual run sheet's number; run sheet 41 of the
+    // 13th and of the 15th with a line each.
     ManualRunsheetReportTest() {
         AddArea("A01", "Gandhi Nagar");
         AddHeader({Jan(14), 40, "A01", "7", "Manual", 300});
@@ -40,15 +41,19 @@ protected:
         for (int serial = 1; serial <= 300; ++serial) line(40, "A01", "7", serial, serial % 10 == 0 ? "MAA" : "BLR");
         line(41, "A09", "8", 1, "DEL");
         line(40, "A01", "7", 1, "BLR", "Scanner");
+        for (const local_days day : {Jan(13), Jan(15)}) {
+            AddHeader({day, 41, "A09", "8", "Manual", 1});
+            line(41, "A09", "8", 1, "BOM", "Manual", day);
+        }
         transaction.commit();
     }
 
     static void line(int runsheet, const char* area, const char* staff, int serial, const char* origin,
-                     const char* mode = "Manual") {
+                     const char* mode = "Manual", local_days day = Jan(14)) {
         common::gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, "
             "SerialNo, RunsheetMode, BranchCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'ZNP')",
-            {runsheet, DateOf(Jan(14)), area, staff, origin, 7000 + serial + runsheet * 1000, serial, mode});
+            {runsheet, DateOf(day), area, staff, origin, 7000 + serial + runsheet * 1000, serial, mode});
     }
 
     // Enter, the date, then `number` typed and Enter.
@@ -144,7 +149,9 @@ TEST_F(ManualRunsheetReportTest, TheListOffersTheDatesManualRunsheetsInKnownArea
         typeNumber(Jan(14), "41");
         driver.click("cmdScreen");
         EXPECT_EQ(form.get<ui::Label>("lblfraAreaCodeValue").caption(), "A09");
-        EXPECT_EQ(form.get<ui::FlexGrid>("msgRunSheet").textMatrix(1, 3), "DEL");
+        const auto& grid = form.get<ui::FlexGrid>("msgRunSheet");
+        EXPECT_EQ(grid.textMatrix(1, 3), "DEL");
+        EXPECT_EQ(grid.rows(), 3) << "the 41 of the 13th and of the 15th not listed";
     });
     // A date without manual run sheets.
     openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form&) {

@@ -35,11 +35,14 @@ protected:
     MonthlyReportTest() { common::gStationCode = "TRZ"; }
 
     // Branch B1: documents on the 2nd and the 4th, none on the 3rd and 5th;
-    // branch B2 on the 2nd; BRANCHCODE12 on the 3rd; B3 a run sheet without
-    // lines.
+    // branch B2 on the 2nd, and under the same run sheet number on the 1st
+    // and the 3rd; BRANCHCODE12 on the 3rd; B3 a run sheet without lines;
+    // B0 a run sheet on the 5th alone and B4 on the 10th alone.
     static void documents() {
         AddRunsheet(Jan(2), 1, "B1");
-        AddRunsheet(Jan(2), 3, "B2");
+        for (const local_days day : {Jan(1), Jan(2), Jan(3)}) AddRunsheet(day, 3, "B2");
+        AddRunsheet(Jan(5), 6, "B0");
+        AddRunsheet(Jan(10), 7, "B4");
         AddRunsheet(Jan(4), 2, "B1");
         AddRunsheet(Jan(3), 4, "B3");
         AddRunsheet(Jan(3), 5, "BRANCHCODE12");
@@ -53,7 +56,7 @@ protected:
             {Jan(2), 1, "TRZ", 1, "DE"},  {Jan(2), 1, "TRZ", 2, "DEL"}, {Jan(2), 1, "TRZ", 3, "RF"},
             {Jan(2), 1, "TRZ", 4, ""},    {Jan(2), 1, "BLR", 5, "DE"},  {Jan(2), 1, "BLR", 5, "DE"},
             {Jan(4), 2, "BLR", 6, ""},    {Jan(2), 3, "TRZ", 7, "DE"},  {Jan(3), 1, "TRZ", 8, "DE"},
-            {Jan(3), 5, "MAA", 9, "NA"},
+            {Jan(3), 5, "MAA", 9, "NA"},  {Jan(1), 3, "TRZ", 10, "DE"}, {Jan(3), 3, "BLR", 11, ""},
         };
         for (const auto& line : lines)
             AddLine({line.day, 1, "D", line.origin, line.cn, line.runsheet, line.reason});
@@ -162,9 +165,10 @@ TEST_F(MonthlyReportTest, ARangeWithoutRunsheetsSaysSoAndKeepsTheToDate) {
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cboBranchCode");
         const auto& branches = form.get<ui::ComboBox>("cboBranchCode");
-        EXPECT_EQ(branches.listCount(), 4);
-        EXPECT_EQ(branches.list(0), "B1");
-        EXPECT_EQ(branches.list(3), "BRANCHCODE12");
+        EXPECT_EQ(branches.listCount(), 6);
+        EXPECT_EQ(branches.list(0), "B0");
+        EXPECT_EQ(branches.list(4), "B4");
+        EXPECT_EQ(branches.list(5), "BRANCHCODE12");
         // A blank branch enables nothing.
         driver.press(ui::key::Return);
         EXPECT_FALSE(driver.control("cmdShow").enabled());

@@ -46,6 +46,7 @@ protected:
 
     // Two users on two PCs on the 14th: ANAND keys on PC1 and PC2, BALU on
     // PC2; a run sheet of ANAND whose staff is in no master is left out.
+    // CHITRA keys on PC3 on the 12th alone, ANAND on PC4 on the 15th alone.
     static void day() {
         AddHeader({Jan(14), 12, "A01", "7", "Scanner", 25, "anand", "PC1"});
         AddHeader({Jan(14), 11, "A02", "8", "Manual", 4, "anand", "PC2"});
@@ -53,6 +54,8 @@ protected:
         AddHeader({Jan(14), 14, "A01", "7", "COD", 1, "balu", "PC2"});
         AddHeader({Jan(14), 15, "A01", "99", "Scanner", 3, "anand", "PC1"});
         AddHeader({Jan(13), 16, "A01", "7", "", 2, "anand", "PC1"});
+        AddHeader({Jan(12), 17, "A01", "7", "Scanner", 5, "chitra", "PC3"});
+        AddHeader({Jan(15), 18, "A02", "8", "Manual", 6, "anand", "PC4"});
     }
 
     // Opens the kind's screen, enters the range, picks `name` and runs

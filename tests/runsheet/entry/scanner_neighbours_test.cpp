@@ -158,5 +158,35 @@ TEST_F(ScannerNeighbours, TheSaveNumbersClosesAndHeadsOnlyThisPcsPendingLinesOfT
               2);
 }
 
+// A save cut short after the numbering left this PC's first line under the
+// number with its header, still unsaved; the next save finishes it under
+// that number and counts the day's lines alone, beside the same number's
+// run sheet of the day before on this PC.
+TEST_F(ScannerNeighbours, ASaveFinishedLaterCountsOnlyItsDaysLinesUnderTheNumber) {
+    const db::DateTime dayBefore = db::DateTime::date(2025, 1, 3);
+    Open();
+    StartRunsheet();
+    Scan("ZNP1000001");
+    Scan("ZNP1000002");
+    Month("UPDATE RunsheetDetails SET RunsheetNo = ? WHERE ConsignmentNo = 1000001", {kFirstRunsheetNo});
+    for (const db::DateTime& day : {Today(), dayBefore})
+        Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, AreaCode, RunsheetMode, DocumentsCount, "
+              "MachineId) VALUES (?, ?, 'AR1', 'Scanner', 1, 'PC-1')",
+              {kFirstRunsheetNo, day.dateOnly()});
+    AddLine("PC-1", "ZNP", 2000001, dayBefore, kFirstRunsheetNo);
+    Save("0987654321", MsgResult::No);
+    EXPECT_EQ(screen().lblRunSheetNoValue.caption(), std::to_string(kFirstRunsheetNo));
+    const auto documents = [&](const db::DateTime& day) {
+        return Count("SELECT DocumentsCount FROM RunsheetMaster WHERE RunsheetNo = ? AND RunsheetDate = ?",
+                     {kFirstRunsheetNo, day.dateOnly()});
+    };
+    EXPECT_EQ(documents(Today()), 2);
+    EXPECT_EQ(documents(dayBefore), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetNo = ? AND RunsheetDate = ? "
+                    "AND RunsheetPrintStatus = 1",
+                    {kFirstRunsheetNo, Today()}),
+              2);
+}
+
 } // namespace
 } // namespace despatchly::testing
