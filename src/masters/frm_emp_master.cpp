@@ -14,6 +14,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -201,7 +202,7 @@ void frmEmpMaster::find() {
 bool frmEmpMaster::fieldMissing() {
     ui::TextBox* missing = nullptr;
     const char* message = nullptr;
-    if (Trim(txtBarcode.text()).empty()) missing = &txtBarcode, message = "Enter Employee Bar code";
+    if (!common::IsVisibleCode(txtBarcode.text())) missing = &txtBarcode, message = "Enter Employee Bar code";
     else if (idValue(txtEmpId.text()) == 0) missing = &txtEmpId, message = "Enter Employee Id";
     else if (Trim(txtEmpName.text()).empty()) missing = &txtEmpName, message = "Enter Employee Name";
     if (!missing) return false;
@@ -235,7 +236,7 @@ void frmEmpMaster::save() {
     }
     const int active = chkActive.checked() ? 1 : 0;
     const std::string machine = common::gMachineId;
-    const std::string name = Trim(txtEmpName.text());
+    const std::string name = TrimName(txtEmpName.text());
     db::Transaction transaction(*gMainConnection);
     if (adding)
         gMainConnection->execute(kInsert, {id, name, barcode, active, common::gUserName, machine});

@@ -17,6 +17,7 @@ using common::gCompanyName;
 using common::gMainConnection;
 using common::gStatusMasterKind;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -302,7 +303,7 @@ bool frmStatusMaster::IsIdFree() {
 }
 
 bool frmStatusMaster::IsNameFree() {
-    if (gMainConnection->query(nameSql(CurrentStatusKind()), {Trim(txtStatusName.text())}).recordCount() == 0)
+    if (gMainConnection->query(nameSql(CurrentStatusKind()), {TrimName(txtStatusName.text())}).recordCount() == 0)
         return true;
     inform(" Status/Remarks Name Already Exists, Try Again");
     txtStatusName.setText({});
@@ -318,7 +319,7 @@ void frmStatusMaster::insertRow(db::Connection& connection) {
     const StatusKind& kind = CurrentStatusKind();
     connection.execute("INSERT INTO " + kind.table + " (StatusId, " + kind.nameColumn +
                            ", MachineId, CreateUser, CreateDate) VALUES (?, ?, ?, ?, SERVER_NOW())",
-                       {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text()), common::gMachineId,
+                       {wholeNumber(txtStatusId.text()), TrimName(txtStatusName.text()), common::gMachineId,
                         common::gUserName});
 }
 
@@ -326,13 +327,13 @@ void frmStatusMaster::updateRow(db::Connection& connection) {
     const StatusKind& kind = CurrentStatusKind();
     connection.execute("UPDATE " + kind.table + " SET StatusId = ?, " + kind.nameColumn +
                            " = ?, ModiUser = ?, ModiDate = ? WHERE " + kind.nameColumn + " = ?",
-                       {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text()), common::gUserName,
+                       {wholeNumber(txtStatusId.text()), TrimName(txtStatusName.text()), common::gUserName,
                         StampNow(app()), currentName_});
 }
 
 // The table's keys refused an id or name another PC saved meanwhile.
 std::vector<MasterFrame::Required> frmStatusMaster::requiredFields() {
-    return {{txtStatusId, txtStatusId.text(), "Enter " + lblStatusID.caption()},
+    return {{txtStatusId, txtStatusId.text(), "Enter " + lblStatusID.caption(), true},
             {txtStatusName, txtStatusName.text(), "Enter " + lblStatusName.caption()}};
 }
 
@@ -361,7 +362,7 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
 db::StoredQuery frmStatusMaster::storedRow() const {
     const StatusKind& kind = CurrentStatusKind();
     return {"SELECT 1 FROM " + kind.table + " WHERE StatusId = ? AND " + kind.nameColumn + " = ?",
-            {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text())}};
+            {wholeNumber(txtStatusId.text()), TrimName(txtStatusName.text())}};
 }
 
 } // namespace despatchly::masters
