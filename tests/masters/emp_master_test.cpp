@@ -99,5 +99,41 @@ TEST_F(EmpMasterTest, EditsOnlyAnEmployeeChosenThroughTheLookUp) {
     EXPECT_EQ(month("SELECT EMP_ID FROM RUN_EMPLOYEE_MASTER").recordCount(), 2u);
 }
 
+// A barcode, the key the scanners read, is refused with its own message
+// when a character inside does not show; the same barcode without it is
+// stored.
+TEST_F(EmpMasterTest, ABarcodeHoldsOnlyCharactersThatShow) {
+    const struct {
+        const char* barcode;
+        const char* told;
+        long long stored;
+    } cases[] = {
+        {"B0\u200B12", "Enter Employee Bar code", 0},
+        {"B0\u00A012", "Enter Employee Bar code", 0},
+        {"\u2800", "Enter Employee Bar code", 0},
+        {"B012", "Successfully Saved", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        driver.onModal("frmEmpMaster", [&](ui::Form& screen) {
+            driver.click("cmdNew");
+            enter("12");
+            enter("KUMAR");
+            app.setClipboardText(c.barcode);
+            driver.pressCtrl('V');
+            // Enter on the barcode and on the active box, then Save: a
+            // barcode of nothing that shows is refused at its Enter already.
+            driver.answer(MsgResult::Ok);
+            driver.press(key::Return);
+            if (driver.focusedName() == "chkActive") driver.press(key::Return);
+            if (screen.get<ui::CommandButton>("cmdSave").enabled()) driver.click("cmdSave");
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{c.told});
+            screen.unload();
+        });
+        chooseMenu("mnu_emp_master");
+        EXPECT_EQ(month("SELECT COUNT(*) FROM RUN_EMPLOYEE_MASTER").field(0).asInteger(), c.stored);
+    }
+}
+
 } // namespace
 } // namespace despatchly::testing
