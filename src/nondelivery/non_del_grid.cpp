@@ -32,8 +32,9 @@ constexpr std::int64_t kLargestNumberCell = std::numeric_limits<std::int64_t>::m
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
+// Digits only; whether their number fits its column is told apart.
 bool AllDigits(const std::string& text) {
-    return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 std::string Upper(std::string text) {
@@ -341,8 +342,8 @@ void NonDelEntryForm::DeleteCurrentAction() {
     try {
         const std::string consign = line.stored.at(kConsignCol).value_or("");
         const auto day = db::DateTime::parse(line.stored.at(kNDDateCol).value_or(""));
-        if (!day || !DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")), *day,
-                                          AllDigits(consign) ? std::stoll(consign) : 0,
+        if (!day || !DeleteRecordedAction(*gMainConnection, TypedKey(line.stored.at(kRefCol).value_or("0")), *day,
+                                          AllDigits(consign) ? TypedKey(consign) : 0,
                                           Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption(),
                                           rules_.clearedReason)) {
             Say("Consign No. Not Found", "Consignment No. Delete");
