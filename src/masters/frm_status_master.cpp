@@ -1,8 +1,10 @@
 #include "masters/frm_status_master.h"
 
+#include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -50,13 +52,13 @@ std::string printSql(const StatusKind& k) {
     return "SELECT " + k.nameColumn + " FROM " + k.table + " ORDER BY " + k.nameColumn;
 }
 
-// A whole number of digits only (blanks around it ignored); -1 otherwise.
+// A whole number of digits only (blanks around it ignored); -1 otherwise,
+// and -2 for one beyond what the id column keeps.
 long long wholeNumber(const std::string& text) {
     const std::string digits = Trim(text);
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
         return -1;
-    return std::stoll(digits);
+    return common::TypedWhole(digits, common::kWholeColumnMax).value_or(-2);
 }
 
 const std::string kIndent(10, ' ');
@@ -291,6 +293,11 @@ void frmStatusMaster::nameEntered() {
 bool frmStatusMaster::IsIdFree() {
     // Only a whole number can be stored as the id.
     const long long id = wholeNumber(txtStatusId.text());
+    if (id == -2) {
+        inform(common::WholeTooLargeText(lblStatusID.caption()));
+        txtStatusId.setText({});
+        return false;
+    }
     if (id < 0) {
         inform(" Status/Remarks Id must be a whole number");
         txtStatusId.setText({});
