@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "platform/db/connection.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/headless/driver.h"
 #include "platform/ui/menu.h"
@@ -154,8 +155,9 @@ bool Editable(const ui::SpreadGrid& sheet, int col, int row) {
            type == ui::SpreadCellType::Date;
 }
 
-// The enabled, shown text boxes and the editable cells of the sheets' first
-// row, in the form's order.
+// The enabled, shown text boxes and the editable cells of the grids' first
+// row (a sheet's, a bound grid's) or last (a grid that takes typed keys), in
+// the form's order.
 std::vector<Target> TargetsOf(ui::Form& form) {
     std::vector<Target> targets;
     for (const auto& control : form.controls()) {
@@ -166,6 +168,11 @@ std::vector<Target> TargetsOf(ui::Form& form) {
             for (int col = 1; col <= sheet->maxCols(); ++col)
                 if (sheet->maxRows() >= 1 && Editable(*sheet, col, 1))
                     targets.push_back({sheet->name(), sheet->index(), true, col, 1});
+        } else if (auto* data = dynamic_cast<ui::DataGrid*>(control.get())) {
+            // A bound grid: the unlocked columns of its first row.
+            if (data->rowCount() > 0)
+                for (int col = 0; col < data->columnCount(); ++col)
+                    if (!data->column(col).locked) targets.push_back({data->name(), data->index(), true, col, 0});
         } else if (auto* grid = dynamic_cast<ui::FlexGrid*>(control.get()); grid && grid->onKeyPress) {
             // A grid that takes typed keys into its cells: each cell of its
             // last row below the headings.
@@ -442,7 +449,8 @@ private:
         };
         if (target.cell) {
             action("a click on the cell", [&] {
-                if (dynamic_cast<ui::FlexGrid*>(find(form, target)))
+                ui::Control* grid = find(form, target);
+                if (dynamic_cast<ui::FlexGrid*>(grid) || dynamic_cast<ui::DataGrid*>(grid))
                     driver_->clickCell(target.control, target.row, target.col);
                 else
                     driver_->clickCell(target.control, target.col, target.row);
