@@ -1,5 +1,9 @@
 #include "cargo/cargo_grids.h"
 
+#include "common/decimal_fields.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+
 namespace despatchly::cargo {
 
 void FormatListGrid(ui::FlexGrid& grid, std::span<const GridColumn> columns) {
@@ -30,6 +34,17 @@ void PlaceButtonRow(std::initializer_list<CaptionedButton> buttons, int left, in
         b.button->move(left, top, 1215, 450);
         left += step;
     }
+}
+
+void RefuseLargeNumbers(ui::SpreadGrid& grid) {
+    // The cells' bound: ten digits before the point.
+    constexpr int kWholeDigits = 10;
+    grid.onNumberTooLarge = [&grid](int col, int row) {
+        grid.form().app().msgBox(common::TooLargeText(grid.cellText(col, 0), kWholeDigits), ui::MsgIcon::Information);
+        grid.setActiveCell(col, row);
+        grid.setSelection(col, row, col, row);
+        grid.setFocus();
+    };
 }
 
 } // namespace despatchly::cargo

@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/spread_grid.h"
 
 namespace despatchly::cargo {
 
@@ -41,5 +42,11 @@ struct CaptionedButton {
 // Captions the buttons and places them in one row at `top`, from `left`
 // on, `step` twips apart.
 void PlaceButtonRow(std::initializer_list<CaptionedButton> buttons, int left, int top, int step);
+
+// A number typed into one of the sheet's number cells past what a cell
+// holds is refused at the cell: "<heading> is too large: enter at most 10
+// digits before the point" (information icon), the cell active, selected and
+// keeping what it had, the focus in the sheet.
+void RefuseLargeNumbers(ui::SpreadGrid& grid);
 
 } // namespace despatchly::cargo

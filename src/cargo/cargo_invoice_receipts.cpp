@@ -98,6 +98,7 @@ void frmGargoInvoice::wireReceipt() {
         if (!starting) receiptEdited(col, row);
     };
     Sp3.onKeyDown = [this](int& keyCode, int) { receiptKey(keyCode); };
+    RefuseLargeNumbers(Sp3);
 }
 
 void frmGargoInvoice::openReceipt() {

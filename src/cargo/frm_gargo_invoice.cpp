@@ -268,6 +268,7 @@ void frmGargoInvoice::wireGrid(ui::SpreadGrid& grid, const char* blankText, cons
         grid.setSelection(col, row, col, row);
         grid.setFocus();
     };
+    RefuseLargeNumbers(grid);
     grid.onKeyDown = [this, &grid](int& keyCode, int) {
         if (keyCode == ui::key::F3) {
             keyCode = 0;

@@ -162,7 +162,7 @@ void frmCOD_RS::CodAmountEntered() {
         Focus(txtConsigneeName);
         return;
     }
-    if (BoxNumber(txtWeight.text()) != 0 && !BoxHoldsNumber(txtWeight.text(), 3)) {
+    if (BoxNumber(txtWeight.text()) != 0 && !BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits)) {
         Say("Enter Correct Weight");
         Focus(txtWeight);
         return;
@@ -188,7 +188,8 @@ void frmCOD_RS::AddCodConsignment(const CheckedCode& code, const db::DateTime& n
     const std::optional<std::string> mobile = LineMobile();
     if (!mobile)
         return;
-    const db::Decimal weight = lookup.weightArea ? lookup.manifestWeight : BoxDecimal(txtWeight.text(), 3);
+    const db::Decimal weight = lookup.weightArea ? lookup.manifestWeight
+                                                  : BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits).value_or(db::Decimal(0, 3));
     if (lookup.weightArea && weight.units() == 0) {
         Refuse("Consignment Number Not In Incoming Manifest");
         app().beep(kBeepHertz, kBeepMilliseconds);
@@ -203,7 +204,7 @@ void frmCOD_RS::AddCodConsignment(const CheckedCode& code, const db::DateTime& n
     values.weight = weight;
     values.mobile = *mobile;
     values.consignee = TrimBlanks(txtConsigneeName.text());
-    values.cod = BoxDecimal(txtCODAmount.text(), 2);
+    values.cod = BoxDecimal(txtCODAmount.text(), 2, kCodAmountWholeDigits).value_or(db::Decimal(0, 2));
     NewPendingLine line = LineOf(values);
     line.groupNo = intGroupNo;
     line.address1 = TrimBlanks(txtAddress2.text());

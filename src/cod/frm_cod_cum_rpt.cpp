@@ -5,10 +5,12 @@
 #include "common/focus_colors.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/command.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/text.h"
 #include "runsheet/entry/box_values.h"
+#include "runsheet/entry/scan_checks.h"
 #include "shell/server_values.h"
 
 #include <cstdio>
@@ -28,6 +30,8 @@ constexpr const char* kKinds[] = {"COD Details Report", "Delivered", "Non Delive
 constexpr const char* kWorkTable = "tbl_COD_Delivery_Det_Temp";
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kLinesPerPage = 55;
+// The amount filter as its refusal names it.
+constexpr std::string_view kAmountLabel = "Amount";
 
 constexpr std::string_view kShownColumns =
     "TRANDATE, ORIGIN, CONSIGN_NO, IMF_DATE, IMF_DESTN, IMF_MFNO, IMF_ENTRYTIME, LMF_DATE, LMF_BRANCH, LMF_STATUS, "
@@ -213,7 +217,8 @@ void frmCOD_CumRpt::Wire() {
     txtAmount.onKeyPress = [this](int& key) {
         if (key == ui::ascii::Return) {
             key = 0;
-            cboReport.setFocus();
+            if (AmountFits())
+                cboReport.setFocus();
             return;
         }
         FilterDecimalKey(key, txtAmount, 2);
@@ -282,6 +287,12 @@ void frmCOD_CumRpt::Process() {
 
 std::string frmCOD_CumRpt::ReportType() const { return TrimBlanks(cboReport.text()); }
 
+// The amount filter is compared with the COD amounts, so it takes what their
+// column keeps; a larger one is refused at the box.
+bool frmCOD_CumRpt::AmountFits() {
+    return BoxDecimalWithin(txtAmount, kAmountLabel, 2, runsheet::kCodAmountWholeDigits).has_value();
+}
+
 db::Recordset frmCOD_CumRpt::Selection(std::string_view columns) {
     std::string where = " WHERE PCName = CLIENT_HOST()";
     db::Params params;
@@ -289,9 +300,11 @@ db::Recordset frmCOD_CumRpt::Selection(std::string_view columns) {
         where += " AND RS_BRANCH = ?";
         params.push_back(branch);
     }
-    if (!TrimBlanks(txtAmount.text()).empty() && runsheet::BoxNumber(txtAmount.text()) != 0) {
+    const db::Decimal amount =
+        TypedDecimal(txtAmount.text(), 2, runsheet::kCodAmountWholeDigits).value_or(db::Decimal(0, 2));
+    if (amount.units() != 0) {
         where += " AND COD_AMOUNT >= ?";
-        params.push_back(runsheet::BoxDecimal(txtAmount.text(), 2));
+        params.push_back(amount);
     }
     if (chkDate.checked()) {
         where += " AND RS_DATE BETWEEN ? AND ?";
@@ -300,7 +313,7 @@ db::Recordset frmCOD_CumRpt::Selection(std::string_view columns) {
     }
     if (!TrimBlanks(txtRSNo.text()).empty()) {
         where += " AND RS_NO = ?";
-        params.push_back(static_cast<std::int64_t>(runsheet::BoxNumber(txtRSNo.text())));
+        params.push_back(TypedWhole(txtRSNo.text(), kWholeColumnMax).value_or(0));
     }
     if (ReportType() == kKinds[1])
         where += " AND REASONCODE = 'DE'";
@@ -331,6 +344,8 @@ void frmCOD_CumRpt::Show() {
         dtpRSTDate.setFocus();
         return;
     }
+    if (!AmountFits())
+        return;
     FormatCodDrsGrid();
     db::Recordset rows = Selection(kShownColumns);
     if (rows.eof())
@@ -389,6 +404,8 @@ void frmCOD_CumRpt::Export() {
 }
 
 void frmCOD_CumRpt::Print() {
+    if (!AmountFits())
+        return;
     gRecordset = Selection(kPrintedColumns);
     if (gRecordset.eof()) {
         gRecordset = {};

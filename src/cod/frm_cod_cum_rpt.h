@@ -47,6 +47,7 @@ private:
     // the columns given and a serial number first.
     db::Recordset Selection(std::string_view columns);
     void FormatCodDrsGrid();
+    bool AmountFits();
     void Show();
     void LookUp(const std::string& query, const db::Params& params, const std::string& field,
                 const std::string& heading, int width, ui::TextBox& box);

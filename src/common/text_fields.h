@@ -13,9 +13,19 @@ namespace despatchly::common {
 
 // The text without what a user cannot see at its ends: blanks, control
 // characters (tab, line ends, ^A ...), other spaces (no-break, ideographic
-// ...) and invisible format characters (U+200B, U+200F, U+FEFF ...). A text
-// of nothing else trims to empty.
+// ...), invisible format characters (U+200B, U+200F, U+FEFF ...) and the
+// characters drawn as nothing (U+034F, variation selectors, tags, the
+// braille blank ...). A text of nothing else trims to empty.
 std::string Trim(std::string_view text);
+
+// Whether a code (the key of a master's row) shows as what it holds: not
+// empty once trimmed, and no character inside that Trim would take from an
+// end but the blank. Two codes that look alike are then the same code.
+bool IsVisibleCode(std::string_view code);
+
+// A name as it is stored: trimmed, and every other space inside (no-break,
+// ideographic, tab ...) a blank.
+std::string TrimName(std::string_view name);
 
 // When the box's trimmed text holds an apostrophe: gTextBeforeApostrophe and
 // gTextAfterApostrophe get the trimmed halves around the first one, and the

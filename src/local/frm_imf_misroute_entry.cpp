@@ -306,7 +306,7 @@ void frmIMF_Misroute_Entry::SaveConsignment() {
     const IncomingMisroute misroute{ManifestDate(),
                                     origin_,
                                     number_,
-                                    static_cast<int>(runsheet::BoxNumber(txtNoOfPcs.text())),
+                                    runsheet::BoxCount(txtNoOfPcs.text()),
                                     weight_,
                                     TrimBlanks(txtCityCode.text()),
                                     TrimBlanks(txtDestination.text())};

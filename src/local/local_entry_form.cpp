@@ -6,6 +6,7 @@
 #include "common/focus_colors.h"
 #include "common/key_actions.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "local/branch_list.h"
 #include "local/branch_name_box.h"
 #include "local/entry_key_legend.h"
@@ -24,6 +25,8 @@ using runsheet::TrimBlanks;
 namespace {
 
 constexpr const char* kDefaultWeight = "0.250";
+// The lines keep three decimals and seven digits before the point.
+constexpr int kWeightWholeDigits = 7;
 constexpr int kLatestLines = 20;
 constexpr int kGridRowsInView = 36;
 bool MayDelete() { return gMainOffice && (gUserCategory == "Supervisior" || gUserCategory == "Administrator"); }
@@ -297,6 +300,8 @@ void LocalEntryForm::Scan() {
         return RefuseScan();
     }
     LookUpWeight(code);
+    if (!BoxDecimalWithin(txtWeight, "Weight", 3, kWeightWholeDigits))
+        return;
     if (edited_)
         return SaveEdit(code);
     const std::string exists = "Consignment No. " + code.origin + " " + code.number + " Already Exists!";

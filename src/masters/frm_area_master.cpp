@@ -16,6 +16,7 @@ namespace despatchly::masters {
 using common::gMainConnection;
 using common::gUserName;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -167,17 +168,18 @@ int frmAreaMaster::pickedAreaType() const {
 }
 
 void frmAreaMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {Trim(txtAreaCode.text()), Trim(txtAreaName.text()), CurrentEntry(cboBCode), gUserName,
-                                 StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType()});
+    connection.execute(kInsert, {Trim(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
+                                 gUserName, StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType()});
 }
 
 void frmAreaMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {Trim(txtAreaCode.text()), Trim(txtAreaName.text()), CurrentEntry(cboBCode), gUserName,
-                                 StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType(), oldAreaCode_});
+    connection.execute(kUpdate, {Trim(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
+                                 gUserName, StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType(),
+                                 oldAreaCode_});
 }
 
 db::StoredQuery frmAreaMaster::storedRow() const {
-    return {kStored, {Trim(txtAreaCode.text()), Trim(txtAreaName.text()), CurrentEntry(cboBCode),
+    return {kStored, {Trim(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
                       chkStatus.checked() ? 1 : 0, pickedAreaType()}};
 }
 

@@ -13,6 +13,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -258,11 +259,11 @@ void frmDlyAreaMaster::deletePicked(const std::string& name, const std::string& 
 }
 
 void frmDlyAreaMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {chosenBranch(), Trim(txtDelyAreaName.text())});
+    connection.execute(kInsert, {chosenBranch(), TrimName(txtDelyAreaName.text())});
 }
 
 void frmDlyAreaMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {chosenBranch(), Trim(txtDelyAreaName.text()), std::stoll(delyId_)});
+    connection.execute(kUpdate, {chosenBranch(), TrimName(txtDelyAreaName.text()), std::stoll(delyId_)});
 }
 
 void frmDlyAreaMaster::keyTakenAtSave() { inform("Delivery Area Name Already Exists..........!"); }
@@ -283,7 +284,7 @@ MasterPrintLayout frmDlyAreaMaster::printLayout() const {
 }
 
 db::StoredQuery frmDlyAreaMaster::storedRow() const {
-    return {kStored, {chosenBranch(), Trim(txtDelyAreaName.text())}};
+    return {kStored, {chosenBranch(), TrimName(txtDelyAreaName.text())}};
 }
 
 } // namespace despatchly::masters

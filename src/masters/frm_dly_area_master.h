@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/text_fields.h"
 #include "masters/master_frame.h"
 
 namespace despatchly::masters {
@@ -38,7 +39,7 @@ private:
     db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
     std::vector<Required> requiredFields() override {
-        return {{txtDelyAreaName, txtDelyAreaName.text(), "Enter Dely. Area Name"}};
+        return {{txtDelyAreaName, common::TrimName(txtDelyAreaName.text()), "Enter Dely. Area Name", true}};
     }
 
     std::string delyId_;

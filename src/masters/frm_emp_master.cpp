@@ -1,9 +1,11 @@
 #include "masters/frm_emp_master.h"
 
+#include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "masters/master_frame.h"
 #include "platform/db/connection.h"
 #include "platform/db/lost_commit.h"
@@ -14,6 +16,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -30,17 +33,13 @@ constexpr const char* kUpdate =
 constexpr const char* kStored =
     "SELECT 1 FROM RUN_EMPLOYEE_MASTER WHERE EMP_ID = ? AND EMP_NAME = ? AND BAR_CODE = ? AND ACTIVE_STATUS = ?";
 
+constexpr std::string_view kIdLabel = "Emp Id";
+
 // The identifier's digits with blanks ignored; 0 when there are none or
-// anything else is typed.
-long long idValue(const std::string& text) {
-    long long value = 0;
-    int digits = 0;
-    for (char c : text) {
-        if (c == ' ') continue;
-        if (c < '0' || c > '9' || ++digits > 15) return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+// anything else is typed, none when they pass what the column keeps.
+std::optional<long long> idValue(const std::string& text) {
+    if (text.find_first_not_of("0123456789 ") != std::string::npos) return 0;
+    return common::TypedWhole(text, common::kWholeColumnMax);
 }
 
 } // namespace
@@ -129,6 +128,7 @@ void frmEmpMaster::wireEvents() {
             cmdExit.setFocus();
         } else if (keyAscii == ui::ascii::Return) {
             keyAscii = 0;
+            if (!idFits()) return;
             if (idValue(txtEmpId.text()) == 0) say("Enter Employee Id");
             else txtEmpName.setFocus();
         } else if ((keyAscii >= 33 && keyAscii <= 47) || (keyAscii >= 58 && keyAscii <= 126)) {
@@ -193,15 +193,24 @@ void frmEmpMaster::find() {
     txtEmpId.setText(common::gLookupValue1);
     txtEmpName.setText(common::gLookupValue2);
     txtBarcode.setText(common::gLookupValue3);
-    oldId_ = idValue(Trim(common::gLookupValue1));
+    oldId_ = idValue(Trim(common::gLookupValue1)).value_or(0);
     oldBarcode_ = Trim(common::gLookupValue3);
     txtEmpId.setFocus();
+}
+
+// An identifier beyond the column is refused at its box.
+bool frmEmpMaster::idFits() {
+    if (idValue(txtEmpId.text())) return true;
+    say(common::WholeTooLargeText(kIdLabel));
+    txtEmpId.setText({});
+    txtEmpId.setFocus();
+    return false;
 }
 
 bool frmEmpMaster::fieldMissing() {
     ui::TextBox* missing = nullptr;
     const char* message = nullptr;
-    if (Trim(txtBarcode.text()).empty()) missing = &txtBarcode, message = "Enter Employee Bar code";
+    if (!common::IsVisibleCode(txtBarcode.text())) missing = &txtBarcode, message = "Enter Employee Bar code";
     else if (idValue(txtEmpId.text()) == 0) missing = &txtEmpId, message = "Enter Employee Id";
     else if (Trim(txtEmpName.text()).empty()) missing = &txtEmpName, message = "Enter Employee Name";
     if (!missing) return false;
@@ -213,8 +222,8 @@ bool frmEmpMaster::fieldMissing() {
 void frmEmpMaster::save() {
     const bool adding = mode_ == kModeNew;
     if (!adding && (mode_ != kModeEdit || oldId_ == 0)) return;
-    if (fieldMissing()) return;
-    const long long id = idValue(txtEmpId.text());
+    if (fieldMissing() || !idFits()) return;
+    const long long id = *idValue(txtEmpId.text());
     const std::string barcode = Trim(txtBarcode.text());
     if (adding || id != oldId_) {
         if (gMainConnection->query(kById, {id}).recordCount() > 0) {
@@ -235,7 +244,7 @@ void frmEmpMaster::save() {
     }
     const int active = chkActive.checked() ? 1 : 0;
     const std::string machine = common::gMachineId;
-    const std::string name = Trim(txtEmpName.text());
+    const std::string name = TrimName(txtEmpName.text());
     db::Transaction transaction(*gMainConnection);
     if (adding)
         gMainConnection->execute(kInsert, {id, name, barcode, active, common::gUserName, machine});

@@ -38,6 +38,7 @@ private:
     void save();
     // The first empty field, with its message shown and the focus on it.
     bool fieldMissing();
+    bool idFits();
     void say(const std::string& prompt);
 
     std::string mode_;

@@ -12,6 +12,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -172,7 +173,7 @@ void frmOTCMaster::LoadOtcVehicleList() {
 }
 
 bool frmOTCMaster::nameExists(db::Connection& connection) const {
-    return connection.query(kSelectName, {Trim(txtOTCName.text())}).recordCount() > 0;
+    return connection.query(kSelectName, {TrimName(txtOTCName.text())}).recordCount() > 0;
 }
 
 void frmOTCMaster::CheckOtcNameExists() {
@@ -221,10 +222,10 @@ bool frmOTCMaster::readyForSave() {
     return false;
 }
 
-void frmOTCMaster::insertRow(db::Connection& connection) { connection.execute(kInsert, {Trim(txtOTCName.text())}); }
+void frmOTCMaster::insertRow(db::Connection& connection) { connection.execute(kInsert, {TrimName(txtOTCName.text())}); }
 
 void frmOTCMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {Trim(txtOTCName.text()), oldName_});
+    connection.execute(kUpdate, {TrimName(txtOTCName.text()), oldName_});
 }
 
 void frmOTCMaster::keyTakenAtSave() {
@@ -247,6 +248,6 @@ MasterPrintLayout frmOTCMaster::printLayout() const {
     return print;
 }
 
-db::StoredQuery frmOTCMaster::storedRow() const { return {kSelectName, {Trim(txtOTCName.text())}}; }
+db::StoredQuery frmOTCMaster::storedRow() const { return {kSelectName, {TrimName(txtOTCName.text())}}; }
 
 } // namespace despatchly::masters

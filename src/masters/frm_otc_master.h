@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/text_fields.h"
 #include "masters/master_frame.h"
 
 namespace despatchly::masters {
@@ -37,7 +38,7 @@ private:
     db::StoredQuery storedRow() const override;
     void keyTakenAtSave() override;
     std::vector<Required> requiredFields() override {
-        return {{txtOTCName, txtOTCName.text(), "Enter Vehicle Name"}};
+        return {{txtOTCName, common::TrimName(txtOTCName.text()), "Enter Vehicle Name", true}};
     }
 
     // The entry chosen after the last "&Edit"; empty until one is chosen.

@@ -14,6 +14,7 @@ namespace despatchly::masters {
 using common::gMainConnection;
 using common::gUserName;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -201,15 +202,16 @@ void frmPartyMaster::pickRow(const std::string& code) {
 
 std::vector<MasterFrame::Required> frmPartyMaster::requiredFields() {
     return {{cboBCode, cboBCode.text(), "Select Branch Code"},
-            {txtPartyCode, txtPartyCode.text(), "Enter Party Code"},
+            {txtPartyCode, txtPartyCode.text(), "Enter Party Code", true},
             {txtPartyName, txtPartyName.text(), "Enter Party Name"},
             {txtAddress1, txtAddress1.text(), "Enter Address1"},
             {txtAddress2, txtAddress2.text(), "Enter Address 2"}};
 }
 
 db::Params frmPartyMaster::rowValues() const {
-    return {Trim(txtPartyCode.text()), Trim(txtPartyName.text()), Trim(txtAddress1.text()), Trim(txtAddress2.text()),
-            Trim(txtMobileNo.text()),  Trim(cboBCode.text()),     gUserName,                StampNow(app())};
+    return {Trim(txtPartyCode.text()), TrimName(txtPartyName.text()), Trim(txtAddress1.text()),
+            Trim(txtAddress2.text()),  Trim(txtMobileNo.text()),      Trim(cboBCode.text()),
+            gUserName,                 StampNow(app())};
 }
 
 void frmPartyMaster::insertRow(db::Connection& connection) { connection.execute(kInsert, rowValues()); }

@@ -14,6 +14,7 @@ namespace despatchly::masters {
 
 using common::gUserName;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -79,16 +80,18 @@ void frmPostCardReasonMaster::startNew() { StartNewReason(txtReasonCode, txtReas
 MasterPrintLayout frmPostCardReasonMaster::printLayout() const { return ReasonPrintLayout(); }
 
 void frmPostCardReasonMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, stampText(app())});
+    connection.execute(kInsert,
+                       {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName, stampText(app())});
 }
 
 void frmPostCardReasonMaster::updateRow(db::Connection& connection) {
     connection.execute(kUpdate,
-                       {Trim(txtReasonCode.text()), Trim(txtReasonName.text()), gUserName, stampText(app()), oldCode()});
+                       {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName, stampText(app()),
+                        oldCode()});
 }
 
 db::StoredQuery frmPostCardReasonMaster::storedRow() const {
-    return {kStored, {Trim(txtReasonCode.text()), Trim(txtReasonName.text())}};
+    return {kStored, {Trim(txtReasonCode.text()), TrimName(txtReasonName.text())}};
 }
 
 } // namespace despatchly::masters

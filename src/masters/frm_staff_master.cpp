@@ -13,6 +13,7 @@ namespace despatchly::masters {
 using common::gMainConnection;
 using common::gUserName;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -127,17 +128,17 @@ void frmStaffMaster::keyTakenAtSave() {
 bool frmStaffMaster::readyForSave() { return typedCode().has_value(); }
 
 void frmStaffMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {keyValue(txtStaffCode.text()), Trim(txtStaffName.text()), CurrentEntry(cboBCode),
+    connection.execute(kInsert, {keyValue(txtStaffCode.text()), TrimName(txtStaffName.text()), CurrentEntry(cboBCode),
                                  gUserName, StampNow(app())});
 }
 
 void frmStaffMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {keyValue(txtStaffCode.text()), Trim(txtStaffName.text()), CurrentEntry(cboBCode),
+    connection.execute(kUpdate, {keyValue(txtStaffCode.text()), TrimName(txtStaffName.text()), CurrentEntry(cboBCode),
                                  gUserName, StampNow(app()), oldStaffCode_});
 }
 
 db::StoredQuery frmStaffMaster::storedRow() const {
-    return {kStored, {keyValue(txtStaffCode.text()), Trim(txtStaffName.text()), CurrentEntry(cboBCode)}};
+    return {kStored, {keyValue(txtStaffCode.text()), TrimName(txtStaffName.text()), CurrentEntry(cboBCode)}};
 }
 
 } // namespace despatchly::masters

@@ -1,8 +1,10 @@
 #include "masters/frm_status_master.h"
 
+#include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -17,6 +19,7 @@ using common::gCompanyName;
 using common::gMainConnection;
 using common::gStatusMasterKind;
 using common::Trim;
+using common::TrimName;
 
 namespace {
 
@@ -49,13 +52,13 @@ std::string printSql(const StatusKind& k) {
     return "SELECT " + k.nameColumn + " FROM " + k.table + " ORDER BY " + k.nameColumn;
 }
 
-// A whole number of digits only (blanks around it ignored); -1 otherwise.
+// A whole number of digits only (blanks around it ignored); -1 otherwise,
+// and -2 for one beyond what the id column keeps.
 long long wholeNumber(const std::string& text) {
     const std::string digits = Trim(text);
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
         return -1;
-    return std::stoll(digits);
+    return common::TypedWhole(digits, common::kWholeColumnMax).value_or(-2);
 }
 
 const std::string kIndent(10, ' ');
@@ -290,6 +293,11 @@ void frmStatusMaster::nameEntered() {
 bool frmStatusMaster::IsIdFree() {
     // Only a whole number can be stored as the id.
     const long long id = wholeNumber(txtStatusId.text());
+    if (id == -2) {
+        inform(common::WholeTooLargeText(lblStatusID.caption()));
+        txtStatusId.setText({});
+        return false;
+    }
     if (id < 0) {
         inform(" Status/Remarks Id must be a whole number");
         txtStatusId.setText({});
@@ -302,7 +310,7 @@ bool frmStatusMaster::IsIdFree() {
 }
 
 bool frmStatusMaster::IsNameFree() {
-    if (gMainConnection->query(nameSql(CurrentStatusKind()), {Trim(txtStatusName.text())}).recordCount() == 0)
+    if (gMainConnection->query(nameSql(CurrentStatusKind()), {TrimName(txtStatusName.text())}).recordCount() == 0)
         return true;
     inform(" Status/Remarks Name Already Exists, Try Again");
     txtStatusName.setText({});
@@ -318,7 +326,7 @@ void frmStatusMaster::insertRow(db::Connection& connection) {
     const StatusKind& kind = CurrentStatusKind();
     connection.execute("INSERT INTO " + kind.table + " (StatusId, " + kind.nameColumn +
                            ", MachineId, CreateUser, CreateDate) VALUES (?, ?, ?, ?, SERVER_NOW())",
-                       {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text()), common::gMachineId,
+                       {wholeNumber(txtStatusId.text()), TrimName(txtStatusName.text()), common::gMachineId,
                         common::gUserName});
 }
 
@@ -326,13 +334,13 @@ void frmStatusMaster::updateRow(db::Connection& connection) {
     const StatusKind& kind = CurrentStatusKind();
     connection.execute("UPDATE " + kind.table + " SET StatusId = ?, " + kind.nameColumn +
                            " = ?, ModiUser = ?, ModiDate = ? WHERE " + kind.nameColumn + " = ?",
-                       {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text()), common::gUserName,
+                       {wholeNumber(txtStatusId.text()), TrimName(txtStatusName.text()), common::gUserName,
                         StampNow(app()), currentName_});
 }
 
 // The table's keys refused an id or name another PC saved meanwhile.
 std::vector<MasterFrame::Required> frmStatusMaster::requiredFields() {
-    return {{txtStatusId, txtStatusId.text(), "Enter " + lblStatusID.caption()},
+    return {{txtStatusId, txtStatusId.text(), "Enter " + lblStatusID.caption(), true},
             {txtStatusName, txtStatusName.text(), "Enter " + lblStatusName.caption()}};
 }
 
@@ -361,7 +369,7 @@ MasterPrintLayout frmStatusMaster::printLayout() const {
 db::StoredQuery frmStatusMaster::storedRow() const {
     const StatusKind& kind = CurrentStatusKind();
     return {"SELECT 1 FROM " + kind.table + " WHERE StatusId = ? AND " + kind.nameColumn + " = ?",
-            {wholeNumber(txtStatusId.text()), Trim(txtStatusName.text())}};
+            {wholeNumber(txtStatusId.text()), TrimName(txtStatusName.text())}};
 }
 
 } // namespace despatchly::masters

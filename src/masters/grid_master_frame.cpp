@@ -249,7 +249,7 @@ bool GridMasterFrame::keyTakenForNew(db::Connection& connection) {
 }
 
 std::vector<MasterFrame::Required> GridMasterFrame::requiredFields() {
-    return {{codeBox, codeBox.text(), "Enter " + Trim(layout_.codeLabel)},
+    return {{codeBox, codeBox.text(), "Enter " + Trim(layout_.codeLabel), true},
             {nameBox, nameBox.text(), "Enter " + Trim(layout_.nameLabel)}};
 }
 

@@ -218,7 +218,7 @@ bool ListMasterFrame::codeExists(db::Connection& connection) const {
 bool ListMasterFrame::keyTakenForNew(db::Connection& connection) { return codeExists(connection); }
 
 std::vector<MasterFrame::Required> ListMasterFrame::requiredFields() {
-    return {{codeBox, codeBox.text(), "Enter " + Trim(layout_.codeLabel)},
+    return {{codeBox, codeBox.text(), "Enter " + Trim(layout_.codeLabel), true},
             {nameBox, nameBox.text(), "Enter " + Trim(layout_.nameLabel)}};
 }
 

@@ -150,7 +150,7 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
 
 bool MasterFrame::requiredGiven() {
     for (const Required& required : requiredFields()) {
-        if (!common::Trim(required.text).empty()) continue;
+        if (required.key ? common::IsVisibleCode(required.text) : !common::Trim(required.text).empty()) continue;
         askFor(required.prompt, required.field);
         return false;
     }

@@ -114,10 +114,13 @@ protected:
     // where the table has no code to type), and any further field the
     // screen asks for first, in the order asked: each field, its text and
     // what a blank one tells. Every save checks them before readyForSave.
+    // The row's key is a code: one that does not show as what it holds
+    // (IsVisibleCode) is refused as a blank one.
     struct Required {
         ui::Control& field;
         std::string text;
         std::string prompt;
+        bool key = false;
     };
     virtual std::vector<Required> requiredFields() = 0;
     // What the screen writes; called inside the transaction.

@@ -5,6 +5,7 @@
 
 #include "common/line_changed.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/ui/date_format.h"
 #include "shell/server_values.h"
 
@@ -93,7 +94,7 @@ void NonDelEntryForm::ModifyDate() {
     }
     try {
         const int row = Dbg1.row();
-        if (!MoveRecordedAction(*gMainConnection, std::stoll(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
+        if (!MoveRecordedAction(*gMainConnection, TypedKey(gridRows_->line(row).stored.at(kRefCol).value_or("0")),
                                 mOldNDDate, picked, gUserName, ModificationTime()))
             Say(kLineChangedMessage, app().title());
     } catch (const std::exception& error) {

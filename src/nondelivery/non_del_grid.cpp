@@ -5,15 +5,19 @@
 
 #include "nondelivery/non_del_entry_form.h"
 
+#include "common/decimal_fields.h"
 #include "common/key_filters.h"
 #include "common/line_changed.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "nondelivery/cls_master.h"
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace despatchly::nondelivery {
 
@@ -23,11 +27,14 @@ using namespace std::chrono;
 namespace {
 
 constexpr const char* kGridTitle = "Kimbrelo";
+// The reference and consignment columns keep 64-bit numbers.
+constexpr std::int64_t kLargestNumberCell = std::numeric_limits<std::int64_t>::max();
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
+// Digits only; whether their number fits its column is told apart.
 bool AllDigits(const std::string& text) {
-    return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 std::string Upper(std::string text) {
@@ -122,38 +129,62 @@ void NonDelEntryForm::CheckChangedCell(int col) {
         SetCell(col, Upper(typed));
         MoveDown(false);
     };
+    // A number cell's digits as its 64-bit column keeps them; none, after
+    // the refusal naming the column, when they pass it.
+    const auto number = [&](std::string_view label) -> std::optional<long long> {
+        const std::optional<std::int64_t> value = TypedWhole(trimmed, kLargestNumberCell);
+        if (!value) {
+            Say(WholeTooLargeText(label, kLargestNumberCell), kGridTitle);
+            PutBack(col);
+        }
+        return value;
+    };
     try {
         switch (col) {
-        case kRefCol:
+        case kRefCol: {
             if (!AllDigits(trimmed)) {
                 PutBack(col);
+                break;
+            }
+            const std::optional<long long> reference = number("Reference No");
+            if (!reference) {
+                break;
             } else if ((rules_.ownReferenceClashes || trimmed != previousValue_.value_or("")) &&
-                       ReferenceTaken(*gMainConnection, std::stoll(trimmed))) {
+                       ReferenceTaken(*gMainConnection, *reference)) {
                 Say("Reference No : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
             } else {
-                SetCell(col, std::to_string(std::stoll(trimmed)));
+                SetCell(col, std::to_string(*reference));
                 MoveDown(true);
             }
             break;
-        case kConsignCol:
+        }
+        case kConsignCol: {
             if (!AllDigits(trimmed)) {
                 PutBack(col);
-            } else if (clashes(std::stoll(trimmed), Trim(gridRows_->text(row, kDestinationCol)))) {
+                break;
+            }
+            const std::optional<long long> consignNo = number("Consignment No");
+            if (!consignNo) {
+                break;
+            } else if (clashes(*consignNo, Trim(gridRows_->text(row, kDestinationCol)))) {
                 Say("Consignment No : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
             } else {
-                SetCell(col, std::to_string(std::stoll(trimmed)));
+                SetCell(col, std::to_string(*consignNo));
                 MoveDown(true);
             }
             break;
+        }
         case kDestinationCol: {
             if (trimmed.empty()) {
                 PutBack(col);
                 break;
             }
             const std::string consign = gridRows_->text(row, kConsignCol);
-            if (AllDigits(consign) && clashes(std::stoll(consign), trimmed)) {
+            const std::optional<std::int64_t> consignNo =
+                AllDigits(consign) ? TypedWhole(consign, kLargestNumberCell) : std::nullopt;
+            if (consignNo && clashes(*consignNo, trimmed)) {
                 Say("Destination : " + trimmed + "  Already Exist.", kGridTitle);
                 PutBack(col);
                 break;
@@ -216,13 +247,15 @@ void NonDelEntryForm::CheckChangedCell(int col) {
                     freeText();
             } else if (gNDAction == "Remainder") {
                 // The grid never turns a reminder into a return.
+                const std::optional<std::int64_t> remainderNo =
+                    AllDigits(trimmed) ? TypedWhole(trimmed, kLargestNumberCell) : std::nullopt;
                 if (!AllDigits(trimmed)) {
                     PutBack(col);
-                } else if (std::stoll(trimmed) > 3) {
+                } else if (!remainderNo || *remainderNo > 3) {
                     Say("Enter Valid Remainder No", kGridTitle);
                     PutBack(col);
                 } else {
-                    SetCell(col, std::to_string(std::stoll(trimmed)));
+                    SetCell(col, std::to_string(*remainderNo));
                     MoveDown(false);
                 }
             }
@@ -309,8 +342,8 @@ void NonDelEntryForm::DeleteCurrentAction() {
     try {
         const std::string consign = line.stored.at(kConsignCol).value_or("");
         const auto day = db::DateTime::parse(line.stored.at(kNDDateCol).value_or(""));
-        if (!day || !DeleteRecordedAction(*gMainConnection, std::stoll(line.stored.at(kRefCol).value_or("0")), *day,
-                                          AllDigits(consign) ? std::stoll(consign) : 0,
+        if (!day || !DeleteRecordedAction(*gMainConnection, TypedKey(line.stored.at(kRefCol).value_or("0")), *day,
+                                          AllDigits(consign) ? TypedKey(consign) : 0,
                                           Trim(line.stored.at(kDestinationCol).value_or("")), lblTitle.caption(),
                                           rules_.clearedReason)) {
             Say("Consign No. Not Found", "Consignment No. Delete");

@@ -10,6 +10,8 @@
 #include "common/text_fields.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace despatchly::nondelivery {
 
@@ -24,6 +26,14 @@ ui::TextBox& LastFilled(ui::TextBox& first, ui::TextBox& second, ui::TextBox& th
     for (ui::TextBox* line : {&second, &third, &fourth})
         if (!Blank(*line)) last = line;
     return *last;
+}
+
+// The reminder number the box holds: one digit up to 4, as typing gives it.
+// A pasted sign or letter is refused as a number above 4 is.
+std::optional<std::int16_t> RemainderNoOf(const ui::TextBox& box) {
+    const std::string typed = Trim(box.text());
+    if (typed.size() != 1 || typed[0] < '0' || typed[0] > '4') return std::nullopt;
+    return static_cast<std::int16_t>(typed[0] - '0');
 }
 
 } // namespace
@@ -79,7 +89,7 @@ void frmNormalNonDel::WireAddresses() {
     wire(txtRNo,
          [this] {
              if (Blank(txtRNo)) return;
-             if (std::stoi(Trim(txtRNo.text())) > 4) {
+             if (!RemainderNoOf(txtRNo)) {
                  app().msgBox("Invalid Remainder No ......!", ui::MsgIcon::Critical, gCompanyName);
                  txtRNo.setFocus();
                  return;
@@ -96,7 +106,7 @@ void frmNormalNonDel::WireAddresses() {
 // consignment this entry accepted.
 void frmNormalNonDel::EndOfEntry() {
     mRemainderNo = 0;
-    if (gNDAction == "Remainder" && !Blank(txtRNo)) mRemainderNo = std::int16_t(std::stoi(Trim(txtRNo.text())));
+    if (gNDAction == "Remainder" && !Blank(txtRNo)) mRemainderNo = RemainderNoOf(txtRNo).value_or(0);
     mFDestination.clear();
     if (!consignmentAccepted_) return;
     cmdSave.setEnabled(true);

@@ -213,12 +213,12 @@ void frmPodCreate::Wire() {
                     app().msgBox(kWeightNegative, ui::MsgIcon::Information);
                     return;
                 }
-                if (BoxValue(txtWeight.text()) == 0)
-                    return;
-                if (WeightValue(txtWeight.text()))
-                    txtNoOfPcs.setFocus();
-                else
+                // A weight is taken to the gram: less than half of one is none.
+                const std::optional<db::Decimal> weight = WeightValue(txtWeight.text());
+                if (!weight)
                     app().msgBox(kWeightTooLarge, ui::MsgIcon::Information);
+                else if (weight->units() != 0)
+                    txtNoOfPcs.setFocus();
             },
             [this] {
                 txtWeight.setText("");
@@ -395,10 +395,11 @@ bool frmPodCreate::SaveChecks() {
         return Refuse("Enter To Address1", txtToAddress1), false;
     if (NegativeText(txtWeight.text()))
         return Refuse(kWeightNegative, txtWeight), false;
-    if (txtWeight.text().empty() || BoxValue(txtWeight.text()) == 0)
-        return Refuse("Enter Weight", txtWeight), false;
-    if (!WeightValue(txtWeight.text()))
+    const std::optional<db::Decimal> weight = WeightValue(txtWeight.text());
+    if (!weight)
         return Refuse(kWeightTooLarge, txtWeight), false;
+    if (txtWeight.text().empty() || weight->units() == 0)
+        return Refuse("Enter Weight", txtWeight), false;
     if (Trim(txtNoOfPcs.text()).empty() || BoxValue(txtNoOfPcs.text()) == 0)
         return Refuse(kEnterPieces, txtNoOfPcs), false;
     return true;

@@ -345,7 +345,7 @@ void frmRetPODCheckEntry::Grid_Format() {
 void frmRetPODCheckEntry::LoadDRSGrid() {
     Grid_Format();
     db::Recordset lines = gMainConnection->query(
-        kDrsLines, {DayOf(dtpRSDate.value()), static_cast<std::int64_t>(LeadingNumber(txtRunSheetNo.text()))});
+        kDrsLines, {DayOf(dtpRSDate.value()), LeadingWhole(txtRunSheetNo.text())});
     int count = 0;
     for (; !lines.eof(); lines.moveNext()) {
         ++count;
@@ -448,13 +448,14 @@ void frmRetPODCheckEntry::ClearRunsheetBoxes() {
 
 void frmRetPODCheckEntry::RunsheetChecks() {
     // The box takes more digits than a run sheet number keeps.
-    if (LeadingNumber(txtRunSheetNo.text()) > kWholeColumnMax) {
+    const std::optional<std::int64_t> typed = LeadingWithin(txtRunSheetNo.text(), kWholeColumnMax);
+    if (!typed) {
         Say(WholeTooLargeText("RunSheet No"));
         txtRunSheetNo.setText({});
         txtRunSheetNo.setFocus();
         return;
     }
-    const auto number = static_cast<std::int32_t>(LeadingNumber(txtRunSheetNo.text()));
+    const auto number = static_cast<std::int32_t>(*typed);
     const db::DateTime day = DayOf(dtpRSDate.value());
     if (!gMainOffice && !IsUsersRunsheet(number, day)) {
         Say("This Runsheet is Not Your Branch!. Enter Correct Runsheet No");

@@ -238,7 +238,7 @@ bool frmReturnPODCheck::Load_AreaNames() {
 }
 
 void frmReturnPODCheck::AreaPicked() {
-    mDelyId = static_cast<std::int64_t>(LeadingNumber(TakePickedArea(lstAreaCode, txtAreaCode, txtTotalDocs)));
+    mDelyId = LeadingWhole(TakePickedArea(lstAreaCode, txtAreaCode, txtTotalDocs));
 }
 
 // The run sheet header and its area name; a number without both clears
@@ -250,14 +250,14 @@ void frmReturnPODCheck::LookUpHeader(std::int64_t runsheetNo) {
 }
 
 void frmReturnPODCheck::RunsheetEntered() {
-    const std::int64_t runsheetNo = RunsheetNo();
     // The box takes more digits than a run sheet number keeps.
-    if (runsheetNo > kWholeColumnMax) {
+    if (!LeadingWithin(txtRunSheetNo.text(), kWholeColumnMax)) {
         app().msgBox(WholeTooLargeText("RunSheet No"), ui::MsgIcon::Information, gCompanyName);
         txtRunSheetNo.setText({});
         txtRunSheetNo.setFocus();
         return;
     }
+    const std::int64_t runsheetNo = RunsheetNo();
     LookUpHeader(runsheetNo);
     if (runsheetNo <= 0) return;
     db::Recordset other = gMainConnection->query(kUsedOnOtherDate, {runsheetNo, ReturnDay()});
@@ -277,7 +277,7 @@ void frmReturnPODCheck::RunsheetEntered() {
 db::DateTime frmReturnPODCheck::ReturnDay() const { return DayOf(dtpRtnDate.value()); }
 
 std::int64_t frmReturnPODCheck::RunsheetNo() const {
-    return static_cast<std::int64_t>(LeadingNumber(txtRunSheetNo.text()));
+    return LeadingWhole(txtRunSheetNo.text());
 }
 
 } // namespace despatchly::pod

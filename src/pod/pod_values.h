@@ -14,14 +14,15 @@
 namespace despatchly::pod {
 
 double BoxValue(std::string_view text);
-// The whole-number part of BoxValue, for consignment numbers.
+// The whole-number part of BoxValue, for consignment numbers; 0 beyond 64
+// bits (the box holds fewer digits).
 std::int64_t WholeValue(std::string_view text);
 
 // The most digits a weight has before its point: with its three decimals,
 // the fifteen digits either engine keeps exactly.
 inline constexpr int kWeightWholeDigits = 12;
 // The weight box's value in kilograms to the gram, as the weight column
-// keeps it; none when, so rounded, it is too large for the column (more than
+// keeps it (a half gram rounded up); none when, so rounded, it is too large for the column (more than
 // kWeightWholeDigits digits before the point: a pasted run of digits,
 // "999999999999.9995", "1e308").
 std::optional<db::Decimal> WeightValue(std::string_view text);

@@ -229,13 +229,13 @@ void frmRetPODCheckEntry::NewDrsNoEntered() {
         return;
     }
     // The box takes more digits than a DRS number keeps.
-    if (number > kWholeColumnMax) {
+    if (!LeadingWithin(txtChDRSNo.text(), kWholeColumnMax)) {
         app().msgBox(WholeTooLargeText("Change DRS No"), ui::MsgIcon::Information);
         txtChDRSNo.setText({});
         return;
     }
     if (number != LeadingNumber(cboDRSNo.text())) {
-        db::Recordset inUse = gMainConnection->query(kDrsInUse, {static_cast<std::int64_t>(number)});
+        db::Recordset inUse = gMainConnection->query(kDrsInUse, {LeadingWhole(txtChDRSNo.text())});
         if (!inUse.eof()) {
             const db::DateTime day = inUse.field(0).asDateTime();
             const auto shown = std::chrono::local_days{std::chrono::year{day.year} / day.month / day.day};
@@ -260,11 +260,11 @@ void frmRetPODCheckEntry::ChangeAction() {
                      ui::MsgIcon::Information);
     } else {
         const db::DateTime day = DayOf(dtpCRunsheet.value());
-        const auto drs = static_cast<std::int64_t>(LeadingNumber(cboDRSNo.text()));
+        const auto drs = LeadingWhole(cboDRSNo.text());
         const std::string branch = Trim(cboBranch.text()), area = Trim(cboAreaName.text());
         const db::Params from{day, branch, area, drs};
         const db::Params to{DayOf(dtpCRunsheetDate.value()), Trim(cboCBranch.text()), Trim(cboCAreaName.text()),
-                            static_cast<std::int64_t>(LeadingNumber(txtChDRSNo.text()))};
+                            LeadingWhole(txtChDRSNo.text())};
         db::Params moved = from;
         moved.insert(moved.end(), to.begin(), to.end());
         long long changed = 0;

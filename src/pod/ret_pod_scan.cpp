@@ -248,6 +248,27 @@ void frmRetPODCheckEntry::MobileEntered() {
     if (MobileOfScan(mobile, smsStatus)) txtConsignmentNo.setFocus();
 }
 
+// The delivery points box opens with the last delivery time: a scan stopped
+// by the delivery points before that keeps its code in the consignment box
+// and sends the operator to the first header entry still to be made.
+void frmRetPODCheckEntry::FocusDelvyPoints() {
+    if (txtDelvyPoints.enabled()) {
+        txtDelvyPoints.setFocus();
+        return;
+    }
+    const bool accepted = SecondsOfDay(lblLastDrsTime.caption()) >= 0;
+    if (dtpRtnDate.enabled())
+        dtpRtnDate.setFocus();
+    else if (dtpRSDate.enabled())
+        dtpRSDate.setFocus();
+    else if (Trim(txtManifestBy.text()).empty())
+        txtManifestBy.setFocus();
+    else if (Trim(txtRunSheetNo.text()).empty() || !accepted)
+        txtRunSheetNo.setFocus();
+    else
+        dtpPTime.setFocus();
+}
+
 void frmRetPODCheckEntry::ScanEntered() {
     const std::string typed = Trim(txtConsignmentNo.text());
     runsheet::CodeParts parts = runsheet::SeparateFunction(typed);
@@ -266,13 +287,13 @@ void frmRetPODCheckEntry::ScanEntered() {
     if (LeadingNumber(txtDelvyPoints.text()) > LeadingNumber(txtTotalDocs.text())) {
         Say("Delivery Points is Greater than Total Documents. Please check Delivery Points");
         txtDelvyPoints.setText({});
-        txtDelvyPoints.setFocus();
+        FocusDelvyPoints();
         return;
     }
     if (Trim(txtDelvyPoints.text()).empty() || LeadingNumber(txtDelvyPoints.text()) == 0) {
         if (!NeedsNoDelvyPoints() && mLoadDetails != 2) {
             Say("Enter Delivery Points");
-            txtDelvyPoints.setFocus();
+            FocusDelvyPoints();
             return;
         }
         txtDelvyPoints.setText("0");
@@ -288,7 +309,7 @@ void frmRetPODCheckEntry::ScanEntered() {
     if (!MobileOfScan(mobile, smsStatus)) return;
 
     const std::int64_t number = std::stoll(mConsignmentNo);
-    const auto runsheetNo = static_cast<std::int64_t>(LeadingNumber(txtRunSheetNo.text()));
+    const auto runsheetNo = LeadingWhole(txtRunSheetNo.text());
     const db::DateTime day = DayOf(dtpRSDate.value());
     db::Recordset line = gMainConnection->query(kFindLine, {number, mOrigin, day, runsheetNo, "D"});
     if (line.eof()) {
@@ -320,7 +341,7 @@ void frmRetPODCheckEntry::ScanEntered() {
 // delivery values, in one transaction; the serial follows the DRS's highest,
 // read under the scan lock so two PCs never give the same one.
 void frmRetPODCheckEntry::NormalWrite(const std::string& mobile, int smsStatus) {
-    const auto runsheetNo = static_cast<std::int64_t>(LeadingNumber(txtRunSheetNo.text()));
+    const auto runsheetNo = LeadingWhole(txtRunSheetNo.text());
     const db::DateTime day = DayOf(dtpRSDate.value());
     const std::string reason = Trim(txtReasonCode.text());
     {
@@ -335,13 +356,13 @@ void frmRetPODCheckEntry::NormalWrite(const std::string& mobile, int smsStatus) 
                                              DayOf(dtpRtnDate.value()), Trim(txtAreaCode.text()), runsheetNo, serial,
                                              scanTime, mobile, smsStatus, day, consignmentNo, mOrigin});
         if (gMainConnection->query(kHeaderCount, {runsheetNo}).field(0).asInteger() == 0) {
-            const auto points = static_cast<std::int64_t>(LeadingNumber(txtDelvyPoints.text()));
+            const auto points = LeadingWhole(txtDelvyPoints.text());
             const std::string lastTime = DateTimeText(DayOf(dtpPTime.value())).substr(0, 11) + TimeText(dtpPTime.value());
             gMainConnection->execute(kRunsheetDelivery, {lastTime, points, runsheetNo, day});
             gMainConnection->execute(
                 kInsertHeader,
                 {DayOf(dtpRtnDate.value()), day, Trim(txtBranchCode.text()), Trim(txtStaffName.text()),
-                 Trim(txtAreaCode.text()), static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())), runsheetNo,
+                 Trim(txtAreaCode.text()), LeadingWhole(txtTotalDocs.text()), runsheetNo,
                  Trim(txtManifestBy.text()), gMachineId, gUserName,
                  DateTimeText(now) + FormatText(".%03d", now.millisecond), lastTime, points});
         }
@@ -357,7 +378,7 @@ void frmRetPODCheckEntry::NormalWrite(const std::string& mobile, int smsStatus) 
 // The line chosen with F2 cleared and the scanned line written under its
 // serial, in one transaction.
 void frmRetPODCheckEntry::EditWrite(const std::string& mobile, int smsStatus) {
-    const auto runsheetNo = static_cast<std::int64_t>(LeadingNumber(txtRunSheetNo.text()));
+    const auto runsheetNo = LeadingWhole(txtRunSheetNo.text());
     {
         db::Transaction transaction(*gMainConnection);
         runsheet::TakeScanLock(*gMainConnection);

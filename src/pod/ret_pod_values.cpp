@@ -1,6 +1,7 @@
 #include "pod/ret_pod_values.h"
 
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,17 +13,12 @@ namespace despatchly::pod {
 
 using namespace std::chrono;
 
-double LeadingNumber(std::string_view text) {
-    const std::string trimmed = common::Trim(text);
-    std::size_t end = 0;
-    if (end < trimmed.size() && (trimmed[end] == '-' || trimmed[end] == '+')) ++end;
-    bool point = false;
-    while (end < trimmed.size() &&
-           (std::isdigit(static_cast<unsigned char>(trimmed[end])) || (trimmed[end] == '.' && !point))) {
-        point = point || trimmed[end] == '.';
-        ++end;
-    }
-    return end == 0 ? 0.0 : std::strtod(trimmed.substr(0, end).c_str(), nullptr);
+double LeadingNumber(std::string_view text) { return common::TypedValue(common::Trim(text)); }
+
+std::int64_t LeadingWhole(std::string_view text) { return common::TypedKey(common::Trim(text)); }
+
+std::optional<std::int64_t> LeadingWithin(std::string_view text, std::int64_t largest) {
+    return common::TypedWhole(common::Trim(text), largest);
 }
 
 bool ReadsAsNumber(std::string_view text) {

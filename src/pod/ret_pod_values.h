@@ -6,13 +6,21 @@
 #include "platform/db/value.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace despatchly::pod {
 
-// The number a text begins with (blanks before it skipped); 0 when none.
+// The number a trimmed text begins with; 0 when none, infinite beyond a
+// double.
 double LeadingNumber(std::string_view text);
+// Its whole number within 64 bits, for finding a row by it: 0 when the text
+// has none or one beyond.
+std::int64_t LeadingWhole(std::string_view text);
+// Its whole number when it lies within `largest`; none beyond.
+std::optional<std::int64_t> LeadingWithin(std::string_view text, std::int64_t largest);
 // The whole trimmed text reads as a number (digits with one optional sign
 // and decimal point).
 bool ReadsAsNumber(std::string_view text);

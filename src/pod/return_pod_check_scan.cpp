@@ -189,7 +189,7 @@ bool frmReturnPODCheck::RecordScan(const runsheet::CheckedCode& code) {
             transaction.commitWith(
                 {{kInsertLine,
                   {day, Trim(txtManifestBy.text()), mDelyId, txtStaffName.text(), mRunAreaCode,
-                   static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())), code.origin, runsheetNo,
+                   LeadingWhole(txtTotalDocs.text()), code.origin, runsheetNo,
                    code.consignmentNo, serial, TimeText(std::chrono::floor<std::chrono::seconds>(app().clock().now())),
                    gMachineId, gUserName},
                   true},
@@ -217,7 +217,7 @@ bool frmReturnPODCheck::EditLine(const runsheet::CheckedCode& code) {
             transaction.commitWith(
                 {{kEditLine,
                   {code.origin, code.consignmentNo, mDelyId, mRunAreaCode, txtStaffName.text(),
-                   Trim(txtManifestBy.text()), static_cast<std::int64_t>(LeadingNumber(txtTotalDocs.text())),
+                   Trim(txtManifestBy.text()), LeadingWhole(txtTotalDocs.text()),
                    runsheetNo, mEditSerialNo, day, mEditOrigin, mEditConsignmentNo, mEditSerialNo},
                   true}});
         });
@@ -250,9 +250,9 @@ void frmReturnPODCheck::LeaveGrid() {
 void frmReturnPODCheck::EditRow() {
     const int row = msgGrid.row();
     mEditArmed = true;
-    mEditSerialNo = static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 1)));
+    mEditSerialNo = LeadingWhole(msgGrid.textMatrix(row, 1));
     mEditOrigin = Trim(msgGrid.textMatrix(row, 2));
-    mEditConsignmentNo = static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 3)));
+    mEditConsignmentNo = LeadingWhole(msgGrid.textMatrix(row, 3));
     txtConsignmentNo.setText(mEditOrigin + Trim(msgGrid.textMatrix(row, 3)));
     txtConsignmentNo.setFocus();
 }
@@ -273,8 +273,8 @@ void frmReturnPODCheck::DeleteRow() {
     }
     const db::DateTime day = ReturnDay();
     const std::int64_t runsheetNo = RunsheetNo();
-    const auto serial = static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 1)));
-    const auto consignmentNo = static_cast<std::int64_t>(LeadingNumber(msgGrid.textMatrix(row, 3)));
+    const auto serial = LeadingWhole(msgGrid.textMatrix(row, 1));
+    const auto consignmentNo = LeadingWhole(msgGrid.textMatrix(row, 3));
     const std::string origin = Trim(msgGrid.textMatrix(row, 2));
     db::Transaction transaction(*gMainConnection);
     db::CommitOrReadBack(*gMainConnection, {kLineGone, {consignmentNo, origin, day}}, [&] {

@@ -46,9 +46,9 @@ std::string BranchTextLine(const db::Recordset& row, std::size_t& replaced) {
         if (i > 0) line += '|';
         const std::string text =
             sys::toCp1252(value.kind() == db::Value::Kind::DateTime ? DateText(value.asDateTime()) : value.asText(),
-                          replaced);
-        line.append(text, 0, kWidth);
-        if (text.size() < kWidth) line.append(kWidth - text.size(), ' ');
+                          kWidth, replaced);
+        line += text;
+        line.append(kWidth - text.size(), ' ');
     }
     line += "\r\n";
     return line;

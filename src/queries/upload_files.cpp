@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::int64_t kMaxRunsheetNo = 999999;        // six columns
 constexpr std::int64_t kMaxConsignmentNo = 999999999999; // twelve columns
+constexpr std::size_t kCodeWidth = 3;                       // station, origin and reason
 
 // The fields of a line, at their places in kUploadColumns.
 enum Field : std::size_t { kRunsheetDate, kOrigin, kConsignmentNo, kReasonCode, kDrsNo, kRunsheetNo, kCreateDate };
@@ -142,11 +143,16 @@ std::string SafeNamePart(std::string_view text) {
     return safe.empty() ? "_" : safe;
 }
 
-UploadRecords::UploadRecords(std::string_view stationCode) : station_(sys::toCp1252(stationCode, replaced_)) {}
+UploadRecords::UploadRecords(std::string_view stationCode)
+    : station_(sys::toCp1252(stationCode, kCodeWidth, stationReplaced_)) {}
 
 void UploadRecords::add(const db::Row& line) {
+    // The characters written as "?": the station and the origin are each
+    // written twice.
+    std::size_t originReplaced = 0, reasonReplaced = 0;
     std::string made;
-    const std::string_view origin = sys::cp1252View(Trimmed(line.field(kOrigin).textView(made)), origin_, replaced_);
+    const std::string_view origin =
+        sys::cp1252View(Trimmed(line.field(kOrigin).textView(made)), kCodeWidth, origin_, originReplaced);
     const std::int64_t sheet = SheetNumber(line);
     const db::Value& consignment = line.field(kConsignmentNo);
     const std::int64_t number = consignment.isNull() ? -1 : consignment.asInteger();
@@ -166,9 +172,9 @@ void UploadRecords::add(const db::Row& line) {
     at = PutTwoDigits(at, day.day);
     *at++ = '/';
     at = PutDigits(at, day.year, 4);
-    at = Put(at, station_, 3);
+    at = Put(at, station_, kCodeWidth);
     *at++ = ' ';
-    at = Put(at, origin, 3);
+    at = Put(at, origin, kCodeWidth);
     *at++ = ' ';
     const db::Value& created = line.field(kCreateDate);
     if (created.isNull()) {
@@ -183,18 +189,20 @@ void UploadRecords::add(const db::Row& line) {
     }
     at = Put(at, "", 4);
     std::string madeReason;  // apart from `made`, which the origin may be a view of
-    at = Put(at, sys::cp1252View(line.field(kReasonCode).textView(madeReason), reason_, replaced_), 3);
+    at = Put(at, sys::cp1252View(line.field(kReasonCode).textView(madeReason), kCodeWidth, reason_, reasonReplaced),
+             kCodeWidth);
     at = Put(at, "       D");
-    at = Put(at, station_, 3);
+    at = Put(at, station_, kCodeWidth);
     at = PutDigits(at, sheet, 6);
     at = Put(at, "     INBOUND  ");
-    at = Put(at, origin, 3);
+    at = Put(at, origin, kCodeWidth);
     char* const consignmentAt = at;
     at = PutDigits(at, number, 0);
     at = Put(at, "", 12 - static_cast<std::size_t>(at - consignmentAt));
     at = Put(at, "     VKM\r\n");
     bytes_.append(record, static_cast<std::size_t>(at - record));
     ++count_;
+    replaced_ += 2 * stationReplaced_ + 2 * originReplaced + reasonReplaced;
 }
 
 std::string UnfitLinesMessage(const std::vector<std::string>& unfit, std::size_t shown) {

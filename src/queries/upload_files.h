@@ -69,12 +69,14 @@ public:
     // "BOM 1234567890123 on run sheet 1234567", one an unfit line.
     const std::vector<std::string>& unfit() const { return unfit_; }
     bool empty() const { return count_ == 0 && unfit_.empty(); }
-    // The characters of the texts that Windows-1252 lacks, written as "?".
+    // The characters of the records' texts that Windows-1252 lacks: the
+    // "?" written in their place.
     std::size_t replaced() const { return replaced_; }
 
 private:
     std::size_t replaced_ = 0;
-    std::string station_;  // in the files' code page
+    std::size_t stationReplaced_ = 0;  // in one of a record's two station fields
+    std::string station_;  // in the files' code page, as its field holds it
     std::string bytes_;
     std::size_t count_ = 0;
     std::vector<std::string> unfit_;

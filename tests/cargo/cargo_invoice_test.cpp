@@ -259,6 +259,60 @@ TEST_F(CargoInvoiceTest, TotalsTaxesAndWordsFollowTheGrids) {
     screen.unload();
 }
 
+// A number typed or pasted into a charge or amount cell past what a cell
+// holds is refused at the cell by its heading, and the cell and the totals
+// keep what they had; the largest a cell holds is taken as typed.
+TEST_F(CargoInvoiceTest, ANumberBeyondACellIsRefusedAtTheCell) {
+    auto& screen = openInvoice();
+    const auto keyCell = [&](const char* name, int col, int row, const std::string& text, bool paste) {
+        driver.clickCell(name, col, row);
+        if (paste) {
+            // A paste goes into a cell being edited.
+            driver.type("0");
+            driver.press(key::Back);
+            app.setClipboardText(text);
+            driver.pressCtrl('V');
+        } else {
+            driver.type(text);
+        }
+        driver.press(key::Return);
+    };
+    keyCell("sp1", 1, 1, "Charges", false);
+    keyCell("sp1", 3, 1, "1002.06", false);
+    const std::vector<std::string> before = totals(screen);
+    struct Case {
+        const char* grid;
+        std::string text;
+        bool paste;
+        std::string prompt;
+        std::string kept;
+    };
+    std::vector<Case> cases;
+    for (const bool paste : {false, true})
+        for (const char* text : {"10000000000", "99999999999999999999", "1e308", "-10000000000"}) {
+            cases.push_back({"sp1", text, paste, "Charges is too large: enter at most 10 digits before the point",
+                             "1002.06"});
+            cases.push_back({"sp2", text, paste, "Amount is too large: enter at most 10 digits before the point",
+                             "120.25"});
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + (c.paste ? " pasted " : " typed ") + c.text);
+        auto& grid = std::string(c.grid) == "sp1" ? screen.sp1 : screen.sp2;
+        driver.answer(MsgResult::Ok);
+        keyCell(c.grid, 3, 1, c.text, c.paste);
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{c.prompt});
+        EXPECT_EQ(grid.cellText(3, 1), c.kept);
+        EXPECT_EQ(grid.activeCol(), 3);
+        EXPECT_EQ(grid.activeRow(), 1);
+        EXPECT_EQ(totals(screen), before);
+    }
+    keyCell("sp1", 3, 1, "9999999999.99", true);
+    EXPECT_TRUE(takePrompts().empty());
+    EXPECT_EQ(screen.sp1.cellText(3, 1), "9999999999.99");
+    EXPECT_EQ(screen.lblTotal1.caption(), "9999999999.99");
+    screen.unload();
+}
+
 TEST_F(CargoInvoiceTest, ALoadedInvoiceKeepsItsTaxLinesAndModifyMovesItToANewDate) {
     monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, FromDate, ToDate, "
               "Type, GrandTotal) VALUES ('7', ?, 'Orvanta', 'MADURAI', 0, ?, ?, 'Incoming', 110)",

@@ -12,6 +12,7 @@
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "support/typed_values.h"
 
 #include <chrono>
 #include <cstdio>
@@ -202,6 +203,49 @@ TEST_F(CodCumRptTest, TheFiltersKeepTheirRows) {
         driver.click("cmdPrint");  // the last case holds no row
         EXPECT_EQ(LastPrompt(), "There is no record");
         EXPECT_TRUE(recorder->jobs().empty());
+    });
+}
+
+// An amount filter past what the COD amounts keep is refused at its box, at
+// Enter there, at Show and at Print, and the grid is left as it was; the
+// largest the amounts keep is a filter like any other.
+TEST_F(CodCumRptTest, AnAmountFilterBeyondTheAmountsIsRefusedAtTheBox) {
+    Master(1234567890, Today(), 500);
+    Carried(1234567890, 4712, "DE", 500, Today());
+    const std::string tooLarge = "Amount is too large: enter at most 10 digits before the point";
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_CumRpt&>(form);
+        Process(s);
+        for (const Keyed way : {Keyed::Typed, Keyed::Pasted}) {
+            for (const char* amount : {"10000000000", "99999999999999999999", "1e308"}) {
+                if (way == Keyed::Typed && std::string(amount) == "1e308") continue;  // the box takes no letter
+                SCOPED_TRACE(std::string(amount) + " " + KeyedName(way));
+                driver.clearMessages();
+                driver.answerDefault();
+                KeyIntoBox(driver, "txtAmount", amount, way);
+                EXPECT_EQ(driver.prompts(), std::vector<std::string>{tooLarge});
+                EXPECT_EQ(driver.focusedName(), "txtAmount");
+                for (const char* button : {"cmdShow", "cmdPrint"}) {
+                    driver.clearMessages();
+                    s.txtAmount.setText(amount);
+                    driver.answerDefault();
+                    driver.click(button);
+                    EXPECT_EQ(driver.prompts(), std::vector<std::string>{tooLarge}) << button;
+                    EXPECT_EQ(driver.focusedName(), "txtAmount");
+                    EXPECT_EQ(Shown(s), std::vector<std::string>{""}) << "nothing shown";
+                    EXPECT_TRUE(recorder->jobs().empty());
+                }
+            }
+        }
+        driver.clearMessages();
+        KeyIntoBox(driver, "txtAmount", "9999999999.99", Keyed::Pasted);
+        EXPECT_EQ(driver.focusedName(), "cboReport");
+        ShowKind(s, 0);
+        EXPECT_TRUE(driver.prompts().empty());
+        EXPECT_EQ(Shown(s), std::vector<std::string>{""}) << "no amount that large";
+        s.txtAmount.setText("500.00");
+        ShowKind(s, 0);
+        EXPECT_EQ(Shown(s), (std::vector<std::string>{"1234567890", ""}));
     });
 }
 

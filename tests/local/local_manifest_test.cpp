@@ -135,6 +135,52 @@ TEST_F(LocalManifestTest, AScanTakesTheIncomingWeightAndAPastedDashLeavesTheOrig
     });
 }
 
+// A weight past what the lines keep is refused at its box at the scan, and
+// nothing is stored; the largest they keep is stored as typed.
+TEST_F(LocalManifestTest, AWeightBeyondTheLinesIsRefusedAtTheScan) {
+    struct Case {
+        const char* weight;
+        bool paste;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"1e308", true, false},
+        {"99999999", false, false},
+        {"999999999999999", true, false},  // as long as the box takes
+        {"9999999.999", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paste ? "pasted " : "typed ") + c.weight);
+        gMainConnection->execute("DELETE FROM Run_LocalManifest");
+        driver.clearMessages();
+        ThroughMenu([&](frmLocalManifest& s) {
+            StartBranch();
+            driver.focus("txtWeight");
+            driver.pressCtrl('A');
+            if (c.paste) {
+                driver.setClipboardText(c.weight);
+                driver.pressCtrl('V');
+            } else {
+                driver.type(c.weight);
+            }
+            if (!c.stored) driver.answerDefault();
+            driver.focus("txtConsignmentNo");
+            driver.type("ABC777");
+            driver.press(ui::key::Return);
+            if (!c.stored) {
+                EXPECT_EQ(driver.prompts(),
+                          std::vector<std::string>{"Weight is too large: enter at most 7 digits before the point"});
+                EXPECT_EQ(driver.focusedName(), "txtWeight");
+                EXPECT_TRUE(Lines().empty());
+                return;
+            }
+            EXPECT_TRUE(driver.prompts().empty());
+            EXPECT_EQ(Lines().size(), 1u);
+            EXPECT_EQ(s.msgGrid.textMatrix(1, 5), "9999999.999");
+        });
+    }
+}
+
 TEST_F(LocalManifestTest, AConsignmentStandsOncePerDayOverEveryBranch) {
     AddLine(1, "ABC", 500, "B02", "PC-2");
     AddLine(1, "ABC", 501, "B01", "PC-1", "", db::DateTime::date(2024, 3, 6));

@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "masters/frm_emp_master.h"
 #include "platform/ui/keys.h"
+#include "support/typed_values.h"
 
 namespace despatchly::testing {
 namespace {
@@ -97,6 +98,105 @@ TEST_F(EmpMasterTest, EditsOnlyAnEmployeeChosenThroughTheLookUp) {
     EXPECT_EQ(row["ACTIVE_STATUS"].asInteger(), 0);  // not ticked again
     EXPECT_EQ(row["MODI_USER"].asText(), kUser);
     EXPECT_EQ(month("SELECT EMP_ID FROM RUN_EMPLOYEE_MASTER").recordCount(), 2u);
+}
+
+// A barcode, the key the scanners read, is refused with its own message
+// when a character inside does not show; the same barcode without it is
+// stored.
+TEST_F(EmpMasterTest, ABarcodeHoldsOnlyCharactersThatShow) {
+    const struct {
+        const char* barcode;
+        const char* told;
+        long long stored;
+    } cases[] = {
+        {"B0\u200B12", "Enter Employee Bar code", 0},
+        {"B0\u00A012", "Enter Employee Bar code", 0},
+        {"\u2800", "Enter Employee Bar code", 0},
+        {"B012", "Successfully Saved", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barcode);
+        driver.onModal("frmEmpMaster", [&](ui::Form& screen) {
+            driver.click("cmdNew");
+            enter("12");
+            enter("KUMAR");
+            app.setClipboardText(c.barcode);
+            driver.pressCtrl('V');
+            // Enter on the barcode and on the active box, then Save: a
+            // barcode of nothing that shows is refused at its Enter already.
+            driver.answer(MsgResult::Ok);
+            driver.press(key::Return);
+            if (driver.focusedName() == "chkActive") driver.press(key::Return);
+            if (screen.get<ui::CommandButton>("cmdSave").enabled()) driver.click("cmdSave");
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{c.told});
+            screen.unload();
+        });
+        chooseMenu("mnu_emp_master");
+        EXPECT_EQ(month("SELECT COUNT(*) FROM RUN_EMPLOYEE_MASTER").field(0).asInteger(), c.stored);
+    }
+}
+
+// An identifier past what its column keeps is refused at its box by name,
+// at Enter there and at Save, and nothing is stored; the largest it keeps is
+// stored as typed.
+TEST_F(EmpMasterTest, AnIdBeyondItsColumnIsRefusedAtItsBox) {
+    const std::string tooLarge = "Emp Id is too large: enter at most 2147483647";
+    struct Case {
+        const char* id;
+        Keyed way;
+        bool atSave;  // put in the box and Save pressed, no Enter
+    };
+    std::vector<Case> cases;
+    for (const Keyed way : {Keyed::Typed, Keyed::Pasted})
+        for (const char* id : {"2147483648", "9999999999", "123456789012345", "1234567890123456", "99999999999999999999"})
+            for (const bool atSave : {false, true}) cases.push_back({id, way, atSave});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + KeyedName(c.way) + (c.atSave ? " at Save" : " at Enter"));
+        driver.onModal("frmEmpMaster", [&](ui::Form& form) {
+            auto& screen = dynamic_cast<frmEmpMaster&>(form);
+            driver.click("cmdNew");
+            if (c.atSave) {
+                driver.focus("txtEmpId");
+                if (c.way == Keyed::Typed) {
+                    driver.type(c.id);
+                } else {
+                    app.setClipboardText(c.id);
+                    driver.pressCtrl('V');
+                }
+                driver.focus("txtEmpName");  // left by the mouse
+                enter("kumar");
+                enter("b012");
+                driver.press(key::Return);
+                driver.answerDefault();
+                driver.click("cmdSave");
+            } else {
+                driver.answerDefault();
+                KeyIntoBox(driver, "txtEmpId", c.id, c.way);
+            }
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{tooLarge});
+            EXPECT_EQ(driver.focusedName(), "txtEmpId");
+            EXPECT_EQ(screen.txtEmpId.text(), "");
+            driver.click("cmdExit");
+        });
+        chooseMenu("mnu_emp_master");
+        EXPECT_EQ(month("SELECT EMP_ID FROM RUN_EMPLOYEE_MASTER").recordCount(), 0u);
+    }
+    driver.onModal("frmEmpMaster", [&](ui::Form& form) {
+        auto& screen = dynamic_cast<frmEmpMaster&>(form);
+        driver.click("cmdNew");
+        KeyIntoBox(driver, "txtEmpId", "2147483647", Keyed::Pasted);
+        EXPECT_EQ(driver.focusedName(), "txtEmpName");
+        enter("kumar");
+        enter("b012");
+        driver.press(key::Return);
+        driver.answer(MsgResult::Ok);
+        driver.click("cmdSave");
+        EXPECT_EQ(takePrompts(), std::vector<std::string>{"Successfully Saved"});
+        EXPECT_FALSE(screen.cmdSave.enabled());
+        driver.click("cmdExit");
+    });
+    chooseMenu("mnu_emp_master");
+    EXPECT_EQ(month("SELECT EMP_ID FROM RUN_EMPLOYEE_MASTER WHERE EMP_ID = 2147483647").recordCount(), 1u);
 }
 
 } // namespace

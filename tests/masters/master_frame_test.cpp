@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace despatchly::testing {
 namespace {
@@ -279,6 +280,11 @@ TEST_F(MasterFrameTest, ACodeOrNameOfInvisibleCharactersIsRefusedAsAnEmptyOne) {
         {"a right-to-left mark", "\u200F"},
         {"a control character (^A)", "\x01"},
         {"a mix of them with blanks", " \u00A0\t\u200B\uFEFF "},
+        {"a combining grapheme joiner", "\u034F"},
+        {"a variation selector", "\uFE0F"},
+        {"a tag blank", "\U000E0020"},
+        {"a braille blank", "\u2800"},
+        {"a Hangul filler and a soft hyphen", "\u3164\u00AD"},
     };
     monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
     common::gStatusMasterKind = "Status";
@@ -314,6 +320,72 @@ TEST_F(MasterFrameTest, ACodeOrNameOfInvisibleCharactersIsRefusedAsAnEmptyOne) {
     ASSERT_FALSE(row.eof());
     EXPECT_EQ(row.field(0).asText(), "AR01");
     EXPECT_EQ(row.field(1).asText(), "ANNA NAGAR");
+}
+
+// A code with a character inside that does not show, or a space other than
+// the blank, would stand beside the code it looks like: every master with a
+// typed key refuses it with its own message and stores nothing. The same
+// code with a blank is stored, and a name's other spaces become blanks.
+TEST_F(MasterFrameTest, ACodeHoldsOnlyCharactersThatShow) {
+    // `space`: a space other than the blank, which a name (the vehicle's
+    // and the delivery area's, their keys) stores as a blank.
+    const struct {
+        const char* kind;
+        const char* text;
+        bool space;
+    } hidden[] = {
+        {"a zero-width space", "AR\u200B01", false},       {"a no-break space", "AR\u00A002", true},
+        {"a soft hyphen", "A\u00ADR", false},              {"a word joiner", "A\u2060R", false},
+        {"a byte order mark", "A\uFEFFR", false},          {"a left-to-right mark", "A\u200ER", false},
+        {"a right-to-left override", "A\u202ER", false},   {"an ideographic space", "A\u3000R", true},
+        {"a figure space", "A\u2007R", true},              {"a tab", "A\tR", true},
+        {"a variation selector", "A\uFE0FR", false},       {"a braille blank", "A\u2800R", false},
+    };
+    monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
+    common::gStatusMasterKind = "Status";
+    const std::set<std::string> codes = {"txtAreaCode", "txtReasonCode", "txtPartyCode"};
+    const std::set<std::string> names = {"txtOTCName", "txtDelyAreaName"};
+    int screens = 0;
+    for (const RequiredCase& c : RequiredCases()) {
+        const bool name = names.contains(c.blankBox);
+        if (!name && !codes.contains(c.blankBox)) continue;
+        ++screens;
+        for (const auto& code : hidden) {
+            if (name && code.space) continue;
+            SCOPED_TRACE(std::string(c.what) + ", with " + code.kind);
+            SaveIsRefused(c, [&] {
+                driver.focus(c.blankBox);
+                app.setClipboardText(code.text);
+                driver.pressCtrl('V');
+                EXPECT_EQ(driver.get<ui::TextBox>(c.blankBox).text(), code.text);
+            });
+        }
+    }
+    EXPECT_EQ(screens, 6);
+
+    // Beside the refused ones: a code with a blank is stored, and the
+    // name's no-break and ideographic spaces are stored as blanks.
+    driver.onModal("frmAreaMaster", [&](ui::Form& screen) {
+        driver.click("cmdNew");
+        for (const auto& [box, typed] :
+             {std::pair{"txtAreaCode", "AR 02"}, {"txtAreaName", "ANNA\u00A0NAGAR\u3000WEST"}}) {
+            driver.focus(box);
+            app.setClipboardText(typed);
+            driver.pressCtrl('V');
+        }
+        driver.pick("cboBCode", 0);
+        driver.answerDefault();
+        driver.click("cmdSave");
+        EXPECT_EQ(driver.prompts().back(), "Successfully Added");
+        screen.unload();
+    });
+    chooseMenu("mnuAreaMaster");
+    db::Recordset row = month("SELECT AreaCode, AreaName FROM Run_AreaMaster");
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.field(0).asText(), "AR 02");
+    EXPECT_EQ(row.field(1).asText(), "ANNA NAGAR WEST");
+    row.moveNext();
+    EXPECT_TRUE(row.eof());
 }
 
 // The reason screens' boxes refuse a blank text at Enter, before Save can be

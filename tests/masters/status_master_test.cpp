@@ -8,6 +8,7 @@
 #include "platform/ui/keys.h"
 #include "support/printable_area.h"
 #include "printing/text_print.h"
+#include "support/typed_values.h"
 
 namespace despatchly::testing {
 namespace {
@@ -77,6 +78,33 @@ TEST_F(StatusMasterTest, AnIdThatIsNotAWholeNumberIsRefused) {
     EXPECT_EQ(takePrompts(), std::vector<std::string>{" Status/Remarks Id must be a whole number"});
     EXPECT_EQ(screen.txtStatusId.text(), "");
     EXPECT_EQ(driver.focusedName(), "txtStatusId");
+}
+
+// An id past what its column keeps is told so by name, not as no whole
+// number; the largest it keeps is taken.
+TEST_F(StatusMasterTest, AnIdBeyondItsColumnIsToldTooLarge) {
+    for (const Keyed way : {Keyed::Typed, Keyed::Pasted}) {
+        for (const char* id : {"2147483648", "9999999999", "99999999999999999999"}) {
+            SCOPED_TRACE(std::string(id) + " " + KeyedName(way));
+            chooseMenu("mnuStatusMaster");
+            auto& screen = menuScreen<frmStatusMaster>("frmStatusMaster");
+            driver.click("cmdNew");
+            driver.answer(MsgResult::Ok);
+            KeyIntoBox(driver, "txtStatusId", id, way);
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{"Status ID is too large: enter at most 2147483647"});
+            EXPECT_EQ(screen.txtStatusId.text(), "");
+            EXPECT_EQ(driver.focusedName(), "txtStatusId");
+            EXPECT_EQ(month("SELECT StatusId FROM StatusMaster").recordCount(), 0u);
+            screen.unload();
+        }
+    }
+    chooseMenu("mnuStatusMaster");
+    auto& screen = menuScreen<frmStatusMaster>("frmStatusMaster");
+    driver.click("cmdNew");
+    KeyIntoBox(driver, "txtStatusId", "2147483647", Keyed::Pasted);
+    EXPECT_TRUE(takePrompts().empty());
+    EXPECT_EQ(driver.focusedName(), "txtStatusName");
+    EXPECT_FALSE(screen.txtStatusId.enabled());
 }
 
 TEST_F(StatusMasterTest, EachKindIsTestedAgainstItsOwnTable) {

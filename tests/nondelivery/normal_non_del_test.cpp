@@ -8,6 +8,7 @@
 #include "common/shared_state.h"
 #include "nondelivery/frm_normal_non_del.h"
 #include "nondelivery/pick_lines.h"
+#include "support/typed_values.h"
 
 #include <algorithm>
 
@@ -464,6 +465,52 @@ TEST_F(NormalNonDel, TheNextReminderIsAScanAndAFewEnters) {
         EXPECT_EQ(f.RemainderNo(), 2);
         EXPECT_EQ(f.FDestination(), "");
     });
+}
+
+// The reminder number's one character, typed or pasted: a sign or a letter
+// that only a paste brings is refused as a number above 4 is (a paste cut
+// to the box is told first), and the program goes on; 0 to 4 lead on to the
+// remarks and are what the save takes.
+TEST_F(NormalNonDel, AReminderNumberIsADigitUpToFourTypedOrPasted) {
+    RecordAction(Day(11), "Remainder", 1);
+    const std::string cut =
+        "The pasted text is longer than this box takes (at most 1 character): only its first 1 character were pasted.";
+    const std::string invalid = "Invalid Remainder No ......!";
+    struct Case {
+        const char* text;
+        Keyed way;
+        std::vector<std::string> prompts;
+        int remainderNo;  // what the save takes when accepted
+    };
+    const Case cases[] = {
+        {"-1", Keyed::Pasted, {cut, invalid}, 0}, {"-", Keyed::Pasted, {invalid}, 0},
+        {"x", Keyed::Pasted, {invalid}, 0},       {"5", Keyed::Pasted, {invalid}, 0},
+        {"5", Keyed::Typed, {invalid}, 0},        {"9", Keyed::Typed, {invalid}, 0},
+        {"-1", Keyed::Typed, {}, 1},              {"0", Keyed::Pasted, {}, 0},
+        {"4", Keyed::Pasted, {}, 4},              {"3", Keyed::Typed, {}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(KeyedName(c.way)) + " " + c.text);
+        OpenEntry("MNU_REMAINDER_ENTRY", [&](frmNormalNonDel& f) {
+            ScanOn(Day(12), "MAA123456");
+            driver.press(ui::key::Return);
+            driver.press(ui::key::Return);
+            ASSERT_EQ(Focused(), "txtRNo");
+            driver.clearMessages();
+            for (std::size_t i = 0; i < c.prompts.size(); ++i) driver.answerDefault();
+            KeyIntoBox(driver, "txtRNo", c.text, c.way);
+            EXPECT_EQ(driver.prompts(), c.prompts);
+            if (!c.prompts.empty()) {
+                EXPECT_EQ(Focused(), "txtRNo");
+                return;
+            }
+            EXPECT_EQ(Focused(), "txtMessage1");
+            Enter();
+            Enter();
+            EXPECT_EQ(Focused(), "cmdSave");
+            EXPECT_EQ(f.RemainderNo(), c.remainderNo);
+        });
+    }
 }
 
 struct ChainStep {

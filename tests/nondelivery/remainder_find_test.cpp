@@ -159,6 +159,35 @@ TEST_F(RemainderFindFrame, EachCellEditIsCheckedAndStored) {
     }
 }
 
+// A reference or consignment typed into the grid past what its 64-bit
+// column keeps is refused in the grid's words with the column's largest, the
+// cell given back and the row left as stored; the largest it keeps is taken.
+TEST_F(RemainderFindFrame, ANumberCellBeyondItsColumnIsRefused) {
+    constexpr long long kLargest = 9223372036854775807;
+    const std::vector<CellEditCase> cases = {
+        {"reference of 19 digits", 0, 0, "9223372036854775808",
+         "Reference No is too large: enter at most 9223372036854775807", "101", 101, "ReferenceNo", "101", 0},
+        {"reference of 20 digits", 0, 0, "99999999999999999999",
+         "Reference No is too large: enter at most 9223372036854775807", "101", 101, "ReferenceNo", "101", 0},
+        {"consignment of 20 digits", 0, 2, "99999999999999999999",
+         "Consignment No is too large: enter at most 9223372036854775807", "123456", 101, "ConsignNo", "123456", 0},
+        {"reminder number of 20 digits", 1, 15, "99999999999999999999", "Enter Valid Remainder No", "2", 102,
+         "RemainderNo", "2", 1},
+        {"the largest reference, on the last row", 2, 0, "9223372036854775807", "", "9223372036854775807", kLargest,
+         "ReferenceNo", "9223372036854775807", 0},
+    };
+    const long long actions = Count("SELECT COUNT(*) FROM tab_NonDelivery");
+    for (const CellEditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenEntry([&](frmNonDelRemainder& f) {
+            EditOn(kSunday);
+            ExpectCellEdit(f, c);
+        });
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_NonDelivery"), actions);
+        Month("UPDATE tab_NonDelivery SET ReferenceNo = 103 WHERE ReferenceNo = ?", {kLargest});
+    }
+}
+
 TEST_F(RemainderFindFrame, AReferenceTypedIntoTheGridIsNeverDrawnInALaterMonth) {
     OpenEntry([&](frmNonDelRemainder& f) {
         EditOn(kSunday);

@@ -7,6 +7,7 @@
 #include "pod/frm_pod_create.h"
 #include "shell/program_end.h"
 #include "support/form_layout.h"
+#include "support/typed_values.h"
 
 namespace despatchly::testing {
 namespace {
@@ -179,6 +180,47 @@ TEST_F(DummyPodEntryTest, AWeightTooLargeForItsColumnIsRefusedAtSave) {
             ASSERT_FALSE(row.eof());
             EXPECT_EQ(row.field(0).asDecimal(3).toString(), c.stored);
             EXPECT_EQ(Rows(), 1);
+        });
+    }
+    EXPECT_FALSE(shell::ProgramEnded());
+}
+
+// The weight is checked as it is stored, to the gram: less than half a gram
+// is no weight, at Enter and at Save; half a gram is one.
+TEST_F(DummyPodEntryTest, AWeightUnderHalfAGramIsNoWeight) {
+    struct Case {
+        const char* weight;
+        bool pasted;
+        const char* focusAfterEnter;
+        std::string prompt;
+        const char* stored;  // the weight stored, none when refused
+    };
+    const Case cases[] = {
+        {"0.0004", true, "txtWeight", "Enter Weight", nullptr},
+        {"0.0004", false, "txtWeight", "Enter Weight", nullptr},
+        {"4e-4", true, "txtWeight", "Enter Weight", nullptr},
+        {"0.0005", true, "txtNoOfPcs", "One Dummy POD Successfully Saved", "0.001"},
+        {"0.001", false, "txtNoOfPcs", "One Dummy POD Successfully Saved", "0.001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.weight);
+        common::gMainConnection->execute("DELETE FROM DummyPOD");
+        Through([&](frmPodCreate& s) {
+            Fill(s, "ABC", "1", "777");
+            KeyIntoBox(driver, "txtWeight", c.weight, c.pasted ? Keyed::Pasted : Keyed::Typed);
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+            EXPECT_EQ(driver.focusedName(), c.focusAfterEnter);
+            driver.answerDefault();
+            driver.click("cmdSave");
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{c.prompt});
+            if (!c.stored) {
+                EXPECT_EQ(driver.focusedName(), "txtWeight");
+                EXPECT_EQ(Rows(), 0);
+                return;
+            }
+            db::Recordset row = common::gMainConnection->query("SELECT Weight FROM DummyPOD");
+            ASSERT_FALSE(row.eof());
+            EXPECT_EQ(row.field(0).asDecimal(3).toString(), c.stored);
         });
     }
     EXPECT_FALSE(shell::ProgramEnded());

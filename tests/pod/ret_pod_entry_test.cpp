@@ -306,6 +306,51 @@ TEST_F(RetPodEntry, ConsignmentCodesAsTyped) {
     }
 }
 
+// A scan keyed before the run sheet's last delivery time opened the delivery
+// points box keeps its code and sends the operator to the header's first
+// entry still to be made; the program goes on and no line is touched.
+TEST_F(RetPodEntry, AScanBeforeTheHeaderIsTakenLeadsBackToTheHeader) {
+    struct Case {
+        int headerEnters;  // Enters given in the header after New
+        const char* focus;
+    };
+    const Case cases[] = {
+        {0, "dtpRtnDate"},
+        {1, "dtpRSDate"},
+        {2, "txtManifestBy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        pod::frmRetPODCheckEntry& screen = Open();
+        driver.click("cmdNew");
+        for (int i = 0; i < c.headerEnters; ++i) Enter();
+        driver.focus("txtConsignmentNo");
+        driver.answerDefault();
+        Enter("ABC123");
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Enter Delivery Points"});
+        EXPECT_EQ(driver.focusedName(), c.focus);
+        EXPECT_EQ(screen.txtConsignmentNo.text(), "ABC123");
+        EXPECT_EQ(Line(123, "DRSNo"), "NULL");
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster"), 0);
+        screen.unload();
+        form_ = nullptr;
+    }
+    // With the run sheet typed but not taken, the run sheet box is next.
+    pod::frmRetPODCheckEntry& screen = Open();
+    driver.click("cmdNew");
+    Enter();
+    Enter();
+    Enter("OPER1");
+    driver.type("345");
+    driver.focus("txtConsignmentNo");
+    driver.answerDefault();
+    Enter("ABC123");
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Enter Delivery Points"});
+    EXPECT_EQ(driver.focusedName(), "txtRunSheetNo");
+    EXPECT_EQ(screen.txtConsignmentNo.text(), "ABC123");
+    EXPECT_EQ(Line(123, "DRSNo"), "NULL");
+}
+
 // The delivery points against the total documents and the area.
 TEST_F(RetPodEntry, DeliveryPoints) {
     Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID) VALUES ('OFD', 'OFFICE DELIVERY', 1)");

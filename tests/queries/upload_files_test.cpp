@@ -285,24 +285,40 @@ TEST_F(UploadFilesTest, TextIsWrittenInTheFilesCodePageOneByteACharacter) {
     EXPECT_EQ(reasons, (std::vector<std::string>{"DE ", "D\xC9 "}));
 }
 
-// Devanagari origins and reasons: each of their characters is written as
-// "?", and the screen's message tells how many were; a file of letters the
-// code page holds is told as before.
-TEST_F(UploadFilesTest, CharactersTheCodePageLacksAreCountedInTheMessage) {
-    const std::string told = "Successfully Converted...\n\n5 characters of the texts the file's code page "
-                             "(Windows-1252) does not hold were written as \"?\".";
-    add({"\u0926\u093F\u0932", 11, 3, std::nullopt, "\u0915\u093E", Time(10, 0, 0)});  // "दिल", "का"
-    add({"\u00C4\u00D6\u00DC", 12, 3, std::nullopt, "DE", Time(10, 0, 0)});
-    add({"BOM", 13, 3, std::nullopt, "DE", Time(10, 0, 0), nullptr, 16});
-    open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
-        pickDay(15);
-        EXPECT_EQ(convert(), std::vector<std::string>{told});
-        pickDay(16);
-        EXPECT_EQ(convert(), std::vector<std::string>{"Successfully Converted..."});
-    });
-    const std::string file = Read(Daily());
-    ASSERT_EQ(file.size(), 2 * (kUploadRecordLength + 2));
-    EXPECT_NE(file.find("ZNP ??? 10:00:00    ??"), std::string::npos) << file;
+// Origins and reasons of characters the code page lacks: the message tells
+// the "?" the file holds, an origin's in both its fields and only as many
+// as a field keeps; a file of letters the code page holds is told as before.
+TEST_F(UploadFilesTest, TheMessageCountsTheQuestionMarksTheFileHolds) {
+    const struct {
+        const char* what;
+        const char* origin;
+        const char* reason;
+        std::size_t told;
+    } cases[] = {
+        {"an origin of three letters, written twice", "\u0928\u092E\u0938", "DE", 6},  // नमस
+        {"a reason of ten, cut to three", "BOM", "\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57", 3},
+        {"an origin of five, cut to three in each field", "\u5B57\u5B57\u5B57\u5B57\u5B57", nullptr, 6},
+        {"both", "\u0926\u093F\u0932", "\u0915\u093E", 8},  // "दिल", "का"
+        {"letters the code page holds", "\u00C4\u00D6\u00DC", "D\u00C9", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMainConnection->execute("DELETE FROM RunsheetDetails");
+        add({c.origin, 11, 3, std::nullopt, c.reason, Time(10, 0, 0)});
+        add({"BOM", 13, 3, std::nullopt, "DE", Time(10, 0, 0)});
+        const std::string told =
+            c.told == 0 ? "Successfully Converted..."
+                        : "Successfully Converted...\n\n" + std::to_string(c.told) +
+                              " characters of the texts the file's code page (Windows-1252) does not hold were "
+                              "written as \"?\".";
+        open(shell::ShowConversion, "frmConversion", [&](ui::Form&) {
+            pickDay(15);
+            EXPECT_EQ(convert(), std::vector<std::string>{told});
+        });
+        const std::string file = Read(Daily());
+        ASSERT_EQ(file.size(), 2 * (kUploadRecordLength + 2));
+        EXPECT_EQ(static_cast<std::size_t>(std::count(file.begin(), file.end(), '?')), c.told) << file;
+    }
 }
 
 TEST_F(UploadFilesTest, ADayWithoutOutStationLinesLeavesTheEarlierFile) {
@@ -553,19 +569,25 @@ TEST_F(BranchTextTest, TheBranchsLinesOfTheDateInConsignmentOrder) {
 
 // Lines under the branch's code and under its name: the file takes its name
 // from its first line, whichever was keyed first.
-// A consignee named in Devanagari: its letters are written as "?", and the
-// message tells how many.
+// A consignee named in Devanagari and an address of 45 字: their letters are
+// written as "?", the address's cut to its 40 columns, and the message tells
+// the "?" the file holds.
 TEST_F(BranchTextTest, CharactersTheCodePageLacksAreCountedInTheMessage) {
     add({"BOM", 10, 1, std::nullopt, "DE", Time(9, 0, 0), "ZENPUR"});
-    gMainConnection->execute("UPDATE RunsheetDetails SET ConsigneeName = ?", {"\u0930\u093E\u092E \u0932\u093E\u0932"});
+    std::string address;
+    for (int i = 0; i < 45; ++i) address += "\u5B57";
+    gMainConnection->execute("UPDATE RunsheetDetails SET ConsigneeName = ?, ConsigneeAddress1 = ?",
+                             {"\u0930\u093E\u092E \u0932\u093E\u0932", address});
     openScreen([&](ui::Form&) {
         pickDay(15);
         EXPECT_EQ(convert(1, "cmdBranch"),
-                  std::vector<std::string>{"RunSheet Master Records : 1 Successfully Converted.....!\n\n6 characters "
+                  std::vector<std::string>{"RunSheet Master Records : 1 Successfully Converted.....!\n\n46 characters "
                                            "of the texts the file's code page (Windows-1252) does not hold were "
                                            "written as \"?\"."});
     });
-    EXPECT_NE(Read(sys::dataFolder() / "ZENPUR" / "ZENPUR15-Jan-25.Txt").find("??? ???"), std::string::npos);
+    const std::string file = Read(sys::dataFolder() / "ZENPUR" / "ZENPUR15-Jan-25.Txt");
+    EXPECT_NE(file.find("??? ???"), std::string::npos);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '?'), 46) << file;
 }
 
 TEST_F(BranchTextTest, TheFileIsNamedFromItsFirstLine) {

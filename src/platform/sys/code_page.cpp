@@ -32,15 +32,17 @@ int cp1252FromChar(char32_t c) {
 
 namespace {
 
-// The bytes of toCp1252 appended to `out`.
-void appendCp1252(std::string& out, std::string_view utf8, std::size_t& replaced, char missing) {
-    for (std::size_t pos = 0; pos < utf8.size();) {
+// The bytes of toCp1252 for at most `width` characters appended to `out`.
+void appendCp1252(std::string& out, std::string_view utf8, std::size_t width, std::size_t& replaced, char missing) {
+    const std::size_t end = out.size() + width;  // one byte a character
+    for (std::size_t pos = 0; pos < utf8.size() && out.size() < end;) {
         // A run of ASCII is the same bytes in the code page.
         std::size_t ascii = pos;
-        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        while (ascii < utf8.size() && ascii - pos < end - out.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+            ++ascii;
         out.append(utf8.data() + pos, ascii - pos);
         pos = ascii;
-        if (pos == utf8.size()) break;
+        if (pos == utf8.size() || out.size() == end) break;
         const int code = cp1252FromChar(nextCharUtf8OrLatin1(utf8, pos));
         if (code < 0)
             ++replaced;
@@ -50,24 +52,26 @@ void appendCp1252(std::string& out, std::string_view utf8, std::size_t& replaced
 
 } // namespace
 
-std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing) {
+std::string toCp1252(std::string_view utf8, std::size_t width, std::size_t& replaced, char missing) {
     std::string out;
-    out.reserve(utf8.size());
-    appendCp1252(out, utf8, replaced, missing);
+    out.reserve(std::min(utf8.size(), width));
+    appendCp1252(out, utf8, width, replaced, missing);
     return out;
 }
 
-std::string_view cp1252View(std::string_view utf8, std::string& made, std::size_t& replaced, char missing) {
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return utf8;
+std::string_view cp1252View(std::string_view utf8, std::size_t width, std::string& made, std::size_t& replaced,
+                            char missing) {
+    const std::string_view field = utf8.substr(0, std::min(utf8.size(), width));
+    if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return field;
     made.clear();
-    appendCp1252(made, utf8, replaced, missing);
+    appendCp1252(made, utf8, width, replaced, missing);
     return made;
 }
 
 std::string toCp1252(std::string_view utf8, char missing) {
     std::size_t replaced = 0;
-    return toCp1252(utf8, replaced, missing);
+    return toCp1252(utf8, utf8.size(), replaced, missing);
 }
 
 } // namespace despatchly::sys

@@ -17,11 +17,14 @@ int cp1252FromChar(char32_t c);
 // page lacks becomes `missing`. Bytes that do not form UTF-8 are taken as
 // Latin-1 characters, as sys::decodeUtf8OrLatin1 reads them.
 std::string toCp1252(std::string_view utf8, char missing = '?');
-// As toCp1252, adding to `replaced` the characters that became `missing`.
-std::string toCp1252(std::string_view utf8, std::size_t& replaced, char missing = '?');
-// The bytes toCp1252 gives, adding to `replaced` as it does: the text
-// itself where it is all ASCII, else made in `made`, which the view is
-// then of (a buffer kept from one text to the next takes no allocation).
-std::string_view cp1252View(std::string_view utf8, std::string& made, std::size_t& replaced, char missing = '?');
+// The bytes toCp1252 gives for the first `width` characters of a text (the
+// whole text when shorter): what a field of that width holds. Adds to
+// `replaced` the characters among them that became `missing`.
+std::string toCp1252(std::string_view utf8, std::size_t width, std::size_t& replaced, char missing = '?');
+// As that toCp1252: the text itself where its field's part is all ASCII,
+// else made in `made`, which the view is then of (a buffer kept from one
+// text to the next takes no allocation).
+std::string_view cp1252View(std::string_view utf8, std::size_t width, std::string& made, std::size_t& replaced,
+                            char missing = '?');
 
 } // namespace despatchly::sys

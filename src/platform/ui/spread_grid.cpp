@@ -1,6 +1,7 @@
 #include "platform/ui/spread_grid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/ui/error.h"
@@ -335,6 +336,11 @@ void SpreadGrid::endEdit() {
     const std::string value = editing_->text();
     editing_.reset();
     const bool changed = value != textBeforeEdit_;
+    if (changed && cellType(col_, row_) == SpreadCellType::Number &&
+        std::fabs(leadingNumber(value)) > kNumberBound) {
+        form().fire(onNumberTooLarge, col_, row_);
+        return;
+    }
     if (changed) {
         setCellText(col_, row_, value);
         form().fire(onChange, col_, row_);

@@ -67,9 +67,10 @@ public:
     void clearCells();
     // The type every cell of the column has unless given one of its own.
     void setColumnCellType(int col, SpreadCellType type);
-    // Number cells keep a value put in (by the program or the user) rounded
-    // to two decimals within +-9999999999.99 and show it so ("12.50"); an
-    // empty text stays empty.
+    // Number cells keep a value put in rounded to two decimals within
+    // +-9999999999.99 and show it so ("12.50"); an empty text stays empty.
+    // The program's values are held to that range; an edit of the user's
+    // beyond it is refused (see onNumberTooLarge).
     static constexpr double kNumberBound = 9999999999.99;
     // Date cells keep a day from 1 January 1990 to 31 December 2100 as
     // "dd/mm/yyyy"; a text that is no such day (written d/m/yyyy with "/",
@@ -111,6 +112,10 @@ public:
     const std::string& editText() const;
 
     std::function<void(int col, int row, bool starting, bool changeMade)> onEditMode;
+    // An edit of a number cell ended on a number beyond kNumberBound: the
+    // cell keeps the text it had, and this fires in place of onChange and
+    // the end of onEditMode.
+    std::function<void(int col, int row)> onNumberTooLarge;
     std::function<void(int col, int row)> onButtonClicked;
     std::function<void(int col, int row)> onChange;
     std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> onLeaveCell;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace despatchly::ui {
 namespace {
@@ -60,16 +61,29 @@ double leadingNumber(std::string_view text) {
         ++end;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
     }
+    const std::size_t mantissaEnd = end;
+    bool exponent = false, down = false;
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t exp = end + 1;
+        down = exp < text.size() && text[exp] == '-';
         if (exp < text.size() && (text[exp] == '-' || text[exp] == '+')) ++exp;
         if (exp < text.size() && std::isdigit(static_cast<unsigned char>(text[exp]))) {
             while (exp < text.size() && std::isdigit(static_cast<unsigned char>(text[exp]))) ++exp;
             end = exp;
+            exponent = true;
         }
     }
     double value = 0;
-    if (std::from_chars(text.data() + i, text.data() + end, value).ec != std::errc{}) return 0;
+    const std::errc error = std::from_chars(text.data() + i, text.data() + end, value).ec;
+    if (error == std::errc::result_out_of_range) {
+        // Past a double's range: too large unless the exponent brings it down
+        // or a number below 1 is not raised by one.
+        const std::string_view mantissa = text.substr(i, mantissaEnd - i);
+        const bool whole = mantissa.substr(0, mantissa.find('.')).find_first_not_of('0') != std::string_view::npos;
+        value = !(exponent && down) && (whole || exponent) ? HUGE_VAL : 0;
+    } else if (error != std::errc{}) {
+        return 0;
+    }
     return negative ? -value : value;
 }
 

@@ -26,7 +26,7 @@ bool typableText(std::string_view text);
 std::string asciiUpper(std::string_view text);
 
 // The number a text begins with, blanks skipped ("  3.5 kg" gives 3.5); 0
-// when it begins with none.
+// when it begins with none; infinite, with its sign, beyond a double.
 double leadingNumber(std::string_view text);
 
 } // namespace despatchly::ui

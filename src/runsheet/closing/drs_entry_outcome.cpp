@@ -8,11 +8,13 @@
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "runsheet/closing/drs_entry_store.h"
 #include "runsheet/closing/reason_list.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
 #include "runsheet/entry/entry_boxes.h"
+#include "runsheet/entry/scan_checks.h"
 #include "shell/server_values.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@ constexpr const char* kMobileNumeric = "Enter Mobile No. (10 digits)";
 constexpr const char* kMobileValid = "Enter Valid Mobile No";
 constexpr const char* kNoRightClick = "Right mouse clicking has been disabled.";
 constexpr const char* kEnterCod = "Enter COD Amount";
+constexpr std::string_view kCodLabel = "COD Amount";
 constexpr const char* kZeroScanned =
     "You have Entered Zero Documents in DRS InTime Scanning. Kindly Check the Reason Code";
 constexpr const char* kMoreThanScanned =
@@ -120,7 +123,8 @@ void frmDRSEntry::WireOutcomeFields() {
     txtCODAmt.onKeyPress = [this](int& key) {
         if (key == ui::ascii::Return) {
             key = 0;
-            FocusIfPossible(txtConsignmentNo);
+            if (BoxDecimalWithin(txtCODAmt, kCodLabel, 2, kCodAmountWholeDigits))
+                FocusIfPossible(txtConsignmentNo);
             return;
         }
         FilterDecimalKey(key, txtCODAmt, 2);
@@ -297,6 +301,8 @@ void frmDRSEntry::ConsignmentEntered() {
         FocusIfPossible(txtCODAmt);
         return;
     }
+    if (!BoxDecimalWithin(txtCODAmt, kCodLabel, 2, kCodAmountWholeDigits))
+        return;
     const std::string typedMobile = TrimBlanks(txtMobileNo.text());
     if (!typedMobile.empty() && BoxNumber(typedMobile) != 0) {
         if (typedMobile.size() != 10 || !IsDigits(typedMobile)) {
@@ -341,7 +347,8 @@ void frmDRSEntry::ConsignmentEntered() {
     const bool hasMobile = !boxMobile.empty() && BoxNumber(boxMobile) != 0;
     const std::string mobile = hasMobile ? boxMobile : "-";
     const std::string status = delivered ? "D" : "N";
-    const db::Decimal codAmount = BoxDecimal(txtCODAmt.text(), 2);
+    const db::Decimal codAmount =
+        TypedDecimal(txtCODAmt.text(), 2, kCodAmountWholeDigits).value_or(db::Decimal(0, 2));
 
     const bool pickedLine = picked_ && code.origin == TrimBlanks(picked_->origin) &&
                             code.number == TrimBlanks(picked_->number);
@@ -362,7 +369,7 @@ void frmDRSEntry::ConsignmentEntered() {
                                  .mobile = mobile,
                                  .hasMobile = hasMobile,
                                  .receivedBy = TrimBlanks(txtReceivedBy.text()),
-                                 .documents = static_cast<std::int64_t>(BoxNumber(lblDocs.caption())),
+                                 .documents = TypedKey(lblDocs.caption()),
                                  .user = gUserName};
     WriteDrsLineOutcome(*gMainConnection, outcome,
                         otherLine    ? DrsLineWrite::ReasonOnly

@@ -5,6 +5,7 @@
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "runsheet/closing/drs_entry_store.h"
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/runsheet_box.h"
@@ -280,7 +281,7 @@ void frmDRSEntry::RunsheetEntered() {
     }
     if (const std::optional<std::int32_t> found = FindRunsheetNumber(*gMainConnection, txtRunsheetNo.text()))
         txtRunsheetNo.setText(std::to_string(*found));
-    const auto runsheetNo = static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()));
+    const auto runsheetNo = TypedKey(txtRunsheetNo.text());
     const db::DateTime date = FromLocal(dtpRunsheetDate.value()).dateOnly();
     const db::Recordset times = gMainConnection->query(kInTime, {date, runsheetNo});
     if (times.eof() || TrimBlanks(times.field(0).asText()).empty()) {

@@ -9,6 +9,7 @@
 #include "common/help_windows.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "common/wait_pointer.h"
 #include "platform/db/command.h"
 #include "runsheet/closing/pc_date.h"
@@ -89,8 +90,22 @@ constexpr std::string_view kTimeRows =
 
 bool Blank(const ui::TextBox& box) { return TrimBlanks(box.text()).empty(); }
 
-// A count or page box's value as the server routine takes it.
-std::int32_t CountOf(const ui::TextBox& box) { return static_cast<std::int32_t>(BoxNumber(box.text())); }
+// The labels of the count and page boxes, as their refusals name them.
+constexpr std::string_view kPagesLabel = "Tot No.Of Pages";
+constexpr std::string_view kPointsLabel = "Delivery Points";
+constexpr std::string_view kNonDeliveredLabel = "Total ND Docs";
+
+// A count or page box's value as the server routine takes it, once
+// FitsColumn passed it (a blank box reads 0).
+std::int32_t CountOf(const ui::TextBox& box) {
+    return static_cast<std::int32_t>(TypedWhole(box.text(), kWholeColumnMax).value_or(0));
+}
+
+// A count or page box holds a number its 32-bit column keeps; otherwise it is
+// refused at the box.
+bool FitsColumn(ui::TextBox& box, std::string_view label) {
+    return BoxWhole(box, label, kWholeColumnMax).has_value();
+}
 
 std::string TimeCell(const db::Value& moment) {
     return moment.isNull() ? std::string{} : shell::TimeOfDayText(moment.asDateTime());
@@ -325,9 +340,12 @@ void frmDRS_TimeEntry::PagesEntered() {
         app().msgBox(kEnterPages, ui::MsgIcon::Information);
         return;
     }
+    if (!FitsColumn(txtPages, kPagesLabel))
+        return;
+    const std::optional<std::int32_t> runsheetNo = RunsheetNumberOf(txtRunsheetNo.text());
     const db::Recordset runsheet =
-        gMainConnection->query(kRunsheetOfDate, {static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text())),
-                                                 FromLocal(dtpRunsheetDate.value()).dateOnly()});
+        runsheetNo ? gMainConnection->query(kRunsheetOfDate, {*runsheetNo, FromLocal(dtpRunsheetDate.value()).dateOnly()})
+                   : db::Recordset{};
     if (runsheet.eof()) {
         app().msgBox(kNoRunsheetOfDate, ui::MsgIcon::Information);
         txtPages.setText("");
@@ -335,7 +353,7 @@ void frmDRS_TimeEntry::PagesEntered() {
         return;
     }
     const db::Value& lastPage = runsheet.field("TOT_PAGES");
-    if (lastPage.isNull() || lastPage.asDouble() != BoxNumber(txtPages.text())) {
+    if (lastPage.isNull() || lastPage.asDouble() != CountOf(txtPages)) {
         app().msgBox(kPagesMismatch, ui::MsgIcon::Information);
         txtPages.setText("");
         return;
@@ -346,6 +364,8 @@ void frmDRS_TimeEntry::PagesEntered() {
 void frmDRS_TimeEntry::DeliveryPointsEntered() {
     if (!optInTime.value())
         txtDelvyPoints.setText("");
+    else if (!FitsColumn(txtDelvyPoints, kPointsLabel))
+        return;
     FocusIfPossible(txtTotNDocs);
 }
 
@@ -354,7 +374,9 @@ void frmDRS_TimeEntry::NonDeliveredCountEntered() {
         app().msgBox(kEnterCount, ui::MsgIcon::Information);
         return;
     }
-    if (BoxNumber(txtTotNDocs.text()) != 0) {
+    if (!FitsColumn(txtTotNDocs, kNonDeliveredLabel))
+        return;
+    if (CountOf(txtTotNDocs) != 0) {
         txtConsignmentNo.setEnabled(true);
         txtConsignmentNo.setFocus();
         return;
@@ -375,7 +397,7 @@ void frmDRS_TimeEntry::ConsignmentScanned() {
     if (code.verdict != CodeVerdict::Accepted)
         return keepFocus();
     const db::DateTime day = FromLocal(dtpRunsheetDate.value()).dateOnly();
-    const auto runsheetNo = static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()));
+    const std::int32_t runsheetNo = RunsheetNumberOf(txtRunsheetNo.text()).value_or(0);
     if (gMainConnection->query(kLineOfRunsheet, {code.consignmentNo, code.origin, runsheetNo, day}).eof()) {
         app().msgBox(kNotOnRunsheet, ui::MsgIcon::Information);
         return keepFocus();
@@ -414,6 +436,14 @@ void frmDRS_TimeEntry::SaveDrsTime() {
         return refuse(kSaveCount, txtTotNDocs);
     if (in && Blank(txtDelvyPoints))
         return refuse(kSavePoints, txtDelvyPoints);
+    // A box left by a click, not by Enter, has not been checked yet.
+    for (auto [box, label] : {std::pair{&txtPages, kPagesLabel}, std::pair{&txtDelvyPoints, kPointsLabel},
+                              std::pair{&txtTotNDocs, kNonDeliveredLabel}})
+        if (!FitsColumn(*box, label)) {
+            box->setEnabled(true);
+            FocusIfPossible(*box);
+            return;
+        }
 
     const std::optional<std::int32_t> runsheetNo = RunsheetNumberOf(txtRunsheetNo.text());
     const db::Recordset state =
@@ -516,7 +546,7 @@ void frmDRS_TimeEntry::LoadNonDeliveredScans() {
     WaitPointer wait(app());
     scanCount_ = 0;
     const db::Params key{FromLocal(dtpRunsheetDate.value()).dateOnly(),
-                         static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()))};
+                         TypedKey(txtRunsheetNo.text())};
     for (db::Recordset rows = gMainConnection->query(kScans, key); !rows.eof(); rows.moveNext()) {
         CellGrid2.AddItem(rows.field(0).asText());
         ++scanCount_;

@@ -4,6 +4,7 @@
 #include "common/focus_colors.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/reason_list.h"
 #include "runsheet/entry/box_values.h"
@@ -349,7 +350,7 @@ void frmMisrouteClose::ReasonUpdate() {
         db::Transaction update(*gMainConnection);
         gMainConnection->execute(kBulkReason, {reason == "DE" ? "D" : "N", reason, reason, branch, gUserName,
                                                FromLocal(dtpRunsheetDate.value()).dateOnly(),
-                                               static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()))});
+                                               TypedKey(txtRunsheetNo.text())});
         update.commit();
     }
     app().msgBox(kUpdated, ui::MsgIcon::Information);

@@ -3,6 +3,7 @@
 #include "common/field_rows.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "runsheet/closing/correction_code.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -128,7 +129,7 @@ void frmND_Reason_Update::FindRunsheet() {
     txtRunsheetNo.setText(gLookupValue1);
     txtArea.setText(gLookupValue2);
     txtStaff.setText(gLookupValue3);
-    runsheet_ = PickedRunsheet{static_cast<std::int64_t>(BoxNumber(gLookupValue1)), day};
+    runsheet_ = PickedRunsheet{TypedKey(gLookupValue1), day};
     txtConsignmentNo.setFocus();
 }
 

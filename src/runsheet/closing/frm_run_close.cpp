@@ -252,7 +252,7 @@ void ReasonUpdationScreen::LoadEntered() {
     found_.reset();
     if (!consignment_)
         return;
-    const int load = static_cast<int>(BoxNumber(cboLoad.text()));
+    const int load = BoxCount(cboLoad.text());
     const db::DateTime day = FromLocal(dtpDate.value()).dateOnly();
     const db::Recordset line =
         gMainConnection->query(kLine, {consignment_->consignmentNo, consignment_->origin, day, load,

@@ -1,5 +1,7 @@
 #include "runsheet/entry/box_values.h"
 
+#include "common/decimal_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/ui/date_format.h"
 
 #include <cmath>
@@ -8,37 +10,19 @@
 
 namespace despatchly::runsheet {
 
-double BoxNumber(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos)
-        return 0;
-    std::string number;
-    if (text[i] == '-' || text[i] == '+')
-        number += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point)
-            point = true;
-        else if (c < '0' || c > '9')
-            break;
-        number += c;
-    }
-    try {
-        return number.empty() ? 0 : std::stod(number);
-    } catch (const std::exception&) {
-        return 0;
-    }
+double BoxNumber(std::string_view text) { return common::TypedValue(text); }
+
+int BoxCount(std::string_view text) {
+    return static_cast<int>(common::TypedWhole(text, common::kWholeColumnMax).value_or(0));
 }
 
-db::Decimal BoxDecimal(std::string_view text, int scale) { return db::Decimal::fromDouble(BoxNumber(text), scale); }
+std::optional<db::Decimal> BoxDecimal(std::string_view text, int scale, int wholeDigits) {
+    return common::TypedDecimal(text, scale, wholeDigits);
+}
 
 bool BoxHoldsNumber(std::string_view text, int scale) {
-    try {
-        return BoxDecimal(text, scale).units() != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const std::optional<db::Decimal> value = BoxDecimal(text, scale, db::Decimal::kMaxScale - scale);
+    return value && value->units() != 0;
 }
 
 std::string Fixed(double value, int decimals) { return db::Decimal::fromDouble(value, decimals).toString(); }

@@ -3,7 +3,9 @@
 // the last address box (with a new party when one was asked for), the
 // macro's repeat line, F2 into the sheet's lines and F6 saving the sheet.
 
+#include "common/decimal_fields.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/error.h"
 #include "platform/db/lost_commit.h"
 #include "platform/ui/date_format.h"
@@ -13,6 +15,7 @@
 #include "runsheet/entry/frm_manual_runsheet.h"
 
 #include <chrono>
+#include <limits>
 
 namespace despatchly::runsheet {
 
@@ -93,7 +96,14 @@ void frmManualRunSheet::OriginKeyDown(int& keyCode) {
 void frmManualRunSheet::ConsignmentEntered() {
     accepted_.reset();
     const std::string typed = TrimBlanks(txtConsignmentNo.text());
-    const auto number = static_cast<std::int64_t>(BoxNumber(typed));
+    // The consignment column keeps 64 bits.
+    if (!TypedWhole(typed, std::numeric_limits<std::int64_t>::max())) {
+        Say(WholeTooLargeText("Consignment No", std::numeric_limits<std::int64_t>::max()), gCompanyName);
+        txtConsignmentNo.setText("");
+        Focus(txtConsignmentNo);
+        return;
+    }
+    const auto number = TypedKey(typed);
     if (number == 0) {
         OfferDummyPod(false);
         return;
@@ -153,7 +163,7 @@ void frmManualRunSheet::StoreRepeatLine() {
     if (!typed || !sheet_ || gRunsheetMode != kManualMode)
         return;
     const std::string origin = TrimBlanks(txtOrigin.text());
-    const auto number = static_cast<std::int64_t>(BoxNumber(*typed));
+    const auto number = TypedKey(*typed);
     if (RepeatLinePending(*gMainConnection, origin, number, sheet_->date, gLoadNo)) {
         RefuseLine("Consignment Number Already Exists on the above origin", gCompanyName);
         return;

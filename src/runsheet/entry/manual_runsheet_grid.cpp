@@ -3,6 +3,7 @@
 // the run sheet's header when it is the last), Esc returns to the scans.
 
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/frm_scanner_manual_runsheet.h"
 
@@ -36,7 +37,7 @@ void frmScannerManualRunSheet::EditSelectedRow() {
         editSerial_ = 0;
         Say("Select Data Item", "Kimbrelo");
     } else {
-        editSerial_ = static_cast<int>(BoxNumber(msgGrid.textMatrix(editRow_, 1)));
+        editSerial_ = BoxCount(msgGrid.textMatrix(editRow_, 1));
     }
     Focus(txtConsignmentNo);
 }
@@ -55,7 +56,7 @@ void frmScannerManualRunSheet::DeleteSelectedRow() {
         return;
     }
     const std::string origin = TrimBlanks(msgGrid.textMatrix(row, Origin));
-    const auto number = static_cast<std::int64_t>(BoxNumber(msgGrid.textMatrix(row, ConNo)));
+    const auto number = TypedKey(msgGrid.textMatrix(row, ConNo));
     const ManualRunsheet sheet = checked_.value_or(Sheet());
     if (DeleteManualLine(*gMainConnection, sheet, origin, number, lblTitle.caption(),
                          "RunsheetNo  " + std::to_string(sheet.number)))

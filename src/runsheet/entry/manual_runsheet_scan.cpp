@@ -101,7 +101,8 @@ void frmScannerManualRunSheet::ConsignmentEntered() {
     request.area = TrimBlanks(txtAreaCode.text());
     request.staff = TrimBlanks(txtStaffCode.text());
     request.remarks = TrimBlanks(txtRemarks.text());
-    request.weight = BoxDecimal(txtWeight.text(), 3);
+    // HeaderReady held the weight to the line's limit.
+    request.weight = BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits).value_or(db::Decimal(0, 3));
     request.reason = ReasonCode();
     request.branch = Branch();
     request.entryTime = PCTime(app());

@@ -218,6 +218,14 @@ bool ScannerEntryFrame::CodAmountFits() {
     return false;
 }
 
+bool ScannerEntryFrame::WeightFits() {
+    if (BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits))
+        return true;
+    Say(TooLargeText("Weight", kLineWeightWholeDigits));
+    Focus(txtWeight);
+    return false;
+}
+
 bool ScannerEntryFrame::CodAmountGiven(const CheckedCode& code) {
     if (!CodAmountFits())
         return false;
@@ -277,7 +285,7 @@ std::optional<std::string> ScannerEntryFrame::LineMobile() {
 
 db::Decimal ScannerEntryFrame::TakeManifestWeight(const std::optional<ManifestLine>& manifest) {
     if (!manifest)
-        return BoxDecimal(txtWeight.text(), 3);
+        return BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits).value_or(db::Decimal(0, 3));
     txtWeight.setText(manifest->weight.rescaled(3).toString());
     txtPieces.setText(manifest->pieces);
     return manifest->weight.rescaled(3);
@@ -288,7 +296,7 @@ ScannedValues ScannerEntryFrame::ScanValues(const CheckedCode& code, const db::D
     values.origin = code.origin;
     values.consignmentNo = code.consignmentNo;
     values.staff = TrimBlanks(txtStaffCode.text());
-    values.pieces = static_cast<int>(BoxNumber(txtPieces.text()));
+    values.pieces = BoxCount(txtPieces.text());
     values.deliveryType = PickedCode(cboDeliveryType.text());
     values.entryTime = shell::TimeOfDayText(now);
     values.stamp = now;

@@ -98,6 +98,9 @@ protected:
     // The COD amount box holds no more than its column keeps; else the
     // operator is told and sent there.
     bool CodAmountFits();
+    // The weight box holds a weight the line's column keeps; otherwise it is
+    // refused at the box.
+    bool WeightFits();
 
     // What the engine answers for a scan in one trip: the server's clock
     // (when asked), the booking (for the station's origins), the incoming

@@ -56,7 +56,7 @@ void frmScannerParty::ConsignmentEntered() {
     }
     CreatePartyWhenAsked();
     const std::optional<CheckedCode> code = SplitScan(scanned);
-    if (!code || !FillFromMasters(*code, scanned) || !CodAmountGiven(*code))
+    if (!code || !FillFromMasters(*code, scanned) || !CodAmountGiven(*code) || !WeightFits())
         return;
     const std::string consignee = TrimBlanks(txtConsigneeName.text());
     if (consignee.empty()) {
@@ -147,7 +147,8 @@ void frmScannerParty::AddPartyConsignment(const CheckedCode& code, const std::op
     values.weight = weight;
     values.mobile = *mobile;
     values.consignee = TrimBlanks(txtConsigneeName.text());
-    values.cod = code.origin == kCodOrigin ? BoxDecimal(txtCODAmount.text(), 2) : db::Decimal(0, 2);
+    values.cod = code.origin == kCodOrigin ? BoxDecimal(txtCODAmount.text(), 2, kCodAmountWholeDigits).value_or(db::Decimal(0, 2))
+                                                 : db::Decimal(0, 2);
     NewPendingLine line = LineOf(values);
     line.groupNo = intGroupNo;
     line.address1 = TrimBlanks(txtAddress2.text());

@@ -3,6 +3,7 @@
 // one, Esc returns to the scans.
 
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_lists.h"
 #include "runsheet/entry/frm_scanner_runsheet.h"
@@ -110,7 +111,7 @@ void frmScannerRunSheet::DeleteSelectedRow() {
         return;
     }
     const std::string origin = TrimBlanks(msgGrid.textMatrix(row, Origin));
-    const auto number = static_cast<std::int64_t>(BoxNumber(msgGrid.textMatrix(row, ConNo)));
+    const auto number = TypedKey(msgGrid.textMatrix(row, ConNo));
     const bool deleted = DeletePendingLine(*gMainConnection, Owner(), origin, number,
                                            FromLocal(dtpRunSheetDate.value()).dateOnly(), lblTitle.caption());
     if (deleted)

@@ -52,7 +52,7 @@ void frmScannerRunSheet::ConsignmentEntered() {
         return;
     const std::string& scanned = *ready;
     const std::optional<CheckedCode> code = SplitScan(scanned);
-    if (!code || !CodNumberComplete(*code) || !CodAmountGiven(*code))
+    if (!code || !CodNumberComplete(*code) || !CodAmountGiven(*code) || !WeightFits())
         return;
     // The server's clock, the booking, the manifest line and the checks go
     // to the engine together; their answers are weighed in the screen's
@@ -89,7 +89,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::op
     values.smsFlag = !mobile->empty();
     values.weight = weight;
     values.consignee = TrimBlanks(txtCustName.text());
-    values.cod = BoxDecimal(txtCODAmount.text(), 2);
+    values.cod = BoxDecimal(txtCODAmount.text(), 2, kCodAmountWholeDigits).value_or(db::Decimal(0, 2));
 
     PendingLine shown;
     shown.weight = values.weight.toString();
@@ -99,7 +99,7 @@ void frmScannerRunSheet::StorePendingLine(const CheckedCode& code, const std::op
     shown.pieces = std::to_string(values.pieces);
 
     if (editMode_) {
-        const int serial = static_cast<int>(BoxNumber(msgGrid.textMatrix(editRow_, 1)));
+        const int serial = BoxCount(msgGrid.textMatrix(editRow_, 1));
         const std::optional<ScanRefusal> refusal = ReplaceAcceptedLine(
             *gMainConnection, code, gLocalManifestCheck, Owner(), TrimBlanks(txtAreaCode.text()), serial, values,
             gUserName);

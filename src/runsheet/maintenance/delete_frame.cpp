@@ -2,6 +2,7 @@
 
 #include "common/field_rows.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -85,7 +86,7 @@ void DeleteFrame::Close() {
 }
 
 void DeleteFrame::NumberEntered() {
-    const std::int64_t number = std::llround(BoxNumber(txtFrameConsignmentNo.text()));
+    const std::int64_t number = TypedKey(txtFrameConsignmentNo.text());
     const std::vector<std::string> origins =
         number == 0 ? std::vector<std::string>{} : OriginsOnRunsheet(*gMainConnection, key_(), number);
     if (origins.empty()) {
@@ -106,7 +107,7 @@ void DeleteFrame::DeleteLine() {
     if (app.msgBox(kDeleteQuestion, ui::MsgIcon::Question, gCompanyName, ui::MsgButtons::YesNo, 2) !=
         ui::MsgResult::Yes)
         return;
-    const std::int64_t number = std::llround(BoxNumber(TrimBlanks(txtFrameConsignmentNo.text())));
+    const std::int64_t number = TypedKey(TrimBlanks(txtFrameConsignmentNo.text()));
     int deleted = 0;
     try {
         deleted = DeleteSavedLines(*gMainConnection, key_(), TrimBlanks(cboFrameOrigin.text()), number, gUserName,

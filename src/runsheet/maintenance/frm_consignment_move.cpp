@@ -4,6 +4,7 @@
 #include "common/focus_colors.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/consignment_code.h"
@@ -164,13 +165,13 @@ void frmConsignmentMove::FindTarget() {
         box->setText("");
     target_.reset();
     frmHelp3 help(app());
-    help.GridExecute(kMoveTargets, {Day(), std::llround(BoxNumber(txtRSNo.text()))}, "RunsheetNo", "AM.AREANAME",
+    help.GridExecute(kMoveTargets, {Day(), TypedKey(txtRSNo.text())}, "RunsheetNo", "AM.AREANAME",
                      "STAFFCODE", "Runsheet Details", "Runsheet No", "Area Name", "Staff Name", "RunsheetDetails");
     if (TrimBlanks(gLookupValue1).empty())
         return;
     txtRunsheetNo.setText(gLookupValue1);
     txtAreaName.setText(gLookupValue2);
-    target_ = FindTargetHeader(*gMainConnection, std::llround(BoxNumber(gLookupValue1)), Day());
+    target_ = FindTargetHeader(*gMainConnection, TypedKey(gLookupValue1), Day());
     if (target_) {
         txtContactName.setText(target_->contactName);
         txtMobileNo.setText(target_->contactNo);
@@ -187,8 +188,8 @@ void frmConsignmentMove::Move() {
     move.day = Day();
     move.origin = origin_;
     move.number = number_;
-    move.from = std::llround(BoxNumber(txtRSNo.text()));
-    move.to = std::llround(BoxNumber(txtRunsheetNo.text()));
+    move.from = TypedKey(txtRSNo.text());
+    move.to = TypedKey(txtRunsheetNo.text());
     move.areaCode = target_ ? target_->areaCode : "";
     move.staffCode = target_ ? target_->staffCode : "";
     move.user = gUserName;

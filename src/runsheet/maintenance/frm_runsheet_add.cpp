@@ -3,6 +3,7 @@
 #include "common/field_rows.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/error.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kNoHeader = "There is no Area Code/Staff Code details";
 constexpr const char* kKimbrelo = "Kimbrelo";
 
-std::int64_t BoxWhole(const std::string& text) { return std::llround(BoxNumber(text)); }
+std::int64_t BoxWhole(const std::string& text) { return TypedKey(text); }
 
 std::string PageText(const std::optional<std::int64_t>& page) { return page ? std::to_string(*page) : ""; }
 
@@ -274,7 +275,8 @@ ScannedAddition frmRunsheetAdd::Scan() const {
     scan.pageNo = BoxWhole(txtPageNo.text());
     scan.barRsNo = BoxWhole(txtBarRSNo.text());
     scan.printed = printed_;
-    scan.weight = BoxDecimal(txtWeight.text(), 3);
+    // ScanEntered held the weight to the line's limit.
+    scan.weight = BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits).value_or(db::Decimal(0, 3));
     const auto now = std::chrono::floor<std::chrono::seconds>(app().clock().now());
     scan.entryTime = ui::formatDateTime(now, "HH:mm:ss");
     scan.pcDate = FromLocal(now).dateOnly();
@@ -291,6 +293,8 @@ void frmRunsheetAdd::ScanEntered() {
     };
     if (!header_ || TrimBlanks(txtfraConsignmentNo.text()).empty() || !SeparateFunction(txtfraConsignmentNo))
         return refuse();
+    if (!BoxDecimalWithin(txtWeight, "Weight", 3, kLineWeightWholeDigits))
+        return;
     const ScanOutcome outcome = WeighScan(*gMainConnection, *header_, Scan(), gLocalManifestCheck);
     if (Refused(outcome)) {
         // A delivered consignment's code stays for the status update.

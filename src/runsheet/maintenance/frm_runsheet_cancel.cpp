@@ -2,6 +2,7 @@
 
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/error.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
@@ -192,7 +193,7 @@ void frmRunsheetCancel::Cancel() {
     const ui::MsgResult answer =
         app().msgBox(kQuestion, ui::MsgIcon::Question, app().title(), ui::MsgButtons::YesNo, 2);
     if (answer == ui::MsgResult::Yes) {
-        const std::int64_t number = std::llround(FieldNumber(txtRunsheetNo.text()));
+        const std::int64_t number = TypedKey(txtRunsheetNo.text());
         try {
             const bool deleted =
                 CancelRunsheet(*gMainConnection, number, PickerDay(dtpRunsheetDate), lblTitle.caption());
@@ -228,7 +229,7 @@ void frmRunsheetCancel::Change() {
     }
     const std::string entry = cboAreaName.text();
     RunsheetMove move;
-    move.number = std::llround(FieldNumber(txtRunsheetNo.text()));
+    move.number = TypedKey(txtRunsheetNo.text());
     move.from = PickerDay(dtpRunsheetDate);
     move.to = PickerDay(dtpRsdate);
     move.areaCode = TrimBlanks(sys::utf8Last(entry, 10));

@@ -2,6 +2,7 @@
 
 #include "common/field_rows.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/db/error.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
@@ -171,10 +172,12 @@ void frmRunsheetEdit::SaveRunsheetMasterAndDetails() {
         txtWeight.setText(Fixed(gDefaultWeight, 3));
         txtfraConsignmentNo.setFocus();
     };
+    if (!BoxDecimalWithin(txtWeight, "Weight", 3, kLineWeightWholeDigits))
+        return;
     NewSavedLine line;
     line.origin = mstrOrigin;
     line.number = BoxConsignmentNo(mstrConsignmentNo);
-    line.weight = BoxDecimal(txtWeight.text(), 3);
+    line.weight = BoxDecimal(txtWeight.text(), 3, kLineWeightWholeDigits).value_or(db::Decimal(0, 3));
     line.entryTime = ui::formatDateTime(std::chrono::floor<std::chrono::seconds>(app().clock().now()), "HH:mm:ss");
     line.user = gUserName;
     line.machine = gMachineId;

@@ -4,6 +4,7 @@
 #include "common/help_windows.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 
@@ -148,7 +149,7 @@ void frmBarCode_Scan::Find() {
                      "Runsheet Master", "Runsheet No", "Branch Name", "Area Code", "RunsheetDetails");
     if (Trim(gLookupValue1).empty()) return;
     txtRSNo.setText(gLookupValue2);
-    LoadGrid(static_cast<std::int64_t>(BoxNumber(gLookupValue1)));
+    LoadGrid(TypedKey(gLookupValue1));
 }
 
 void frmBarCode_Scan::LoadGrid(std::int64_t runsheetNo) {
@@ -204,10 +205,10 @@ void frmBarCode_Scan::SaveRow(int row) {
     if (number.empty() || !offered) return Point(row, kBarRSNo, "Select Barcode DRS No");
     db::Transaction transaction(*gMainConnection);
     transaction.commitWith({{kSaveLine,
-                             {static_cast<int>(BoxNumber(page)), static_cast<std::int64_t>(BoxNumber(number)),
+                             {BoxCount(page), TypedKey(number),
                               *loadedDate_, Trim(sp1.cellText(kOrigin, row)),
-                              static_cast<std::int64_t>(BoxNumber(sp1.cellText(kConsignmentNo, row))),
-                              static_cast<std::int64_t>(BoxNumber(sp1.cellText(kRunsheetNo, row)))},
+                              TypedKey(sp1.cellText(kConsignmentNo, row)),
+                              TypedKey(sp1.cellText(kRunsheetNo, row))},
                              true}});
 }
 

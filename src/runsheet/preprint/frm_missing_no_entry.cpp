@@ -1,4 +1,5 @@
 #include "runsheet/preprint/screen_dates.h"
+#include "common/typed_numbers.h"
 #include "runsheet/preprint/frm_missing_no_entry.h"
 
 #include "common/field_rows.h"
@@ -180,7 +181,7 @@ void frmMissingNoEntry::New() {
 
 void frmMissingNoEntry::Save() {
     if (app().msgBox("Are You Sure to Save", ui::MsgIcon::Question, {}, ui::MsgButtons::YesNo) == ui::MsgResult::Yes)
-        gMainConnection->execute(kSetCurrent, {static_cast<std::int64_t>(BoxNumber(txtRSNo.text())),
+        gMainConnection->execute(kSetCurrent, {TypedKey(txtRSNo.text()),
                                                Trim(txtSystemName.text())});
     cmdSave.setEnabled(false);
     cmdNew.setEnabled(true);

@@ -1,4 +1,5 @@
 #include "runsheet/preprint/screen_dates.h"
+#include "common/typed_numbers.h"
 #include "runsheet/preprint/frm_rs_print.h"
 
 #include "common/field_rows.h"
@@ -195,7 +196,7 @@ void frmRSPrint::FindRunsheet() {
     txtAreaName.setText(gLookupValue2);
     foundDate_ = date;
     db::Recordset master =
-        gMainConnection->query(kRunsheetMaster, {static_cast<std::int64_t>(BoxNumber(gLookupValue1)), date});
+        gMainConnection->query(kRunsheetMaster, {TypedKey(gLookupValue1), date});
     if (!master.eof()) {
         txtRSType.setText(master["RunsheetMode"].asText());
         txtContactName.setText(master["Contact_Name"].asText());
@@ -222,7 +223,7 @@ bool frmRSPrint::DisplayBoxesFilled() {
 
 // Every sheet the run sheet's pages will take must still be free.
 bool frmRSPrint::NumbersFree(std::int64_t first) {
-    const std::int64_t runsheetNo = static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()));
+    const std::int64_t runsheetNo = TypedKey(txtRunsheetNo.text());
     const int lines = static_cast<int>(
         gMainConnection->query(kLineCount, {runsheetNo, *foundDate_, gRunsheetMode}).field(0).asInteger());
     const int pages = PreprintPageCount(lines);
@@ -256,7 +257,7 @@ void frmRSPrint::Print() {
         const gfx::PaperKept paper(printers_.current());
         PreparePreprintPrinter(printers_);
         const TextPrintPlace place{app(), printers_};
-        const std::int64_t runsheetNo = static_cast<std::int64_t>(BoxNumber(txtRunsheetNo.text()));
+        const std::int64_t runsheetNo = TypedKey(txtRunsheetNo.text());
         int firstPage = 0;
         int lastPage = 0;
         if (type == "ScannerParty")

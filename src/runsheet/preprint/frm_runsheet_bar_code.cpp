@@ -1,4 +1,5 @@
 #include "runsheet/preprint/screen_dates.h"
+#include "common/typed_numbers.h"
 #include "runsheet/preprint/frm_runsheet_bar_code.h"
 
 #include "common/focus_colors.h"
@@ -303,7 +304,7 @@ void frmRunsheetBarCode::Wire() {
 void frmRunsheetBarCode::Tell(const std::string& message) { app().msgBox(message, ui::MsgIcon::Information); }
 
 PrintedRunsheet frmRunsheetBarCode::Edited() const {
-    return {static_cast<std::int64_t>(BoxNumber(txtEditRSNo.text())), PickedDay(dtpEditDate)};
+    return {TypedKey(txtEditRSNo.text()), PickedDay(dtpEditDate)};
 }
 
 void frmRunsheetBarCode::Find() {
@@ -326,7 +327,7 @@ void frmRunsheetBarCode::Find() {
     }
     txtRSNo.setText(gLookupValue1);
     txtAreaName.setText(gLookupValue3);
-    shown_ = {static_cast<std::int64_t>(BoxNumber(gLookupValue1)), date};
+    shown_ = {TypedKey(gLookupValue1), date};
     db::Connection& month = *gMainConnection;
     pageCount_ = PageCountOf(month, shown_);
     UnloadRows();
@@ -532,7 +533,7 @@ void frmRunsheetBarCode::NewNumberEntered() {
 }
 
 void frmRunsheetBarCode::EditConsignmentEntered() {
-    if (!ProvesPage(txtEditConNo, Edited(), static_cast<int>(BoxNumber(txtEditPNo.text())))) return;
+    if (!ProvesPage(txtEditConNo, Edited(), BoxCount(txtEditPNo.text()))) return;
     cmdUpdate.setEnabled(true);
     cmdUpdate.setFocus();
 }
@@ -545,8 +546,8 @@ void frmRunsheetBarCode::Update() {
         txtNewBarRSNo.setFocus();
         return;
     }
-    if (!ReplacePageNumber(*gMainConnection, Edited(), static_cast<int>(BoxNumber(txtEditPNo.text())),
-                           static_cast<std::int64_t>(BoxNumber(txtEditBarRSNo.text())), *number)) {
+    if (!ReplacePageNumber(*gMainConnection, Edited(), BoxCount(txtEditPNo.text()),
+                           TypedKey(txtEditBarRSNo.text()), *number)) {
         Tell(kAlreadyExists);
         txtNewBarRSNo.setText("");
         txtNewBarRSNo.setFocus();

@@ -1,6 +1,7 @@
 #include "runsheet/preprint/frm_runsheet_no_preprint.h"
 
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/ui/application.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/print/preview_keys.h"
@@ -37,7 +38,7 @@ bool frmRunsheetNoPreprint::RunsheetFound(long long number, const db::DateTime& 
 void frmRunsheetNoPreprint::OpenRunsheet() {
     gSelectedRunsheetDate = FromLocal(dtpRunsheetDate.value()).dateOnly();
     DefaultControlStatus(true);
-    gSelectedRunsheetNo = static_cast<long>(std::llround(FieldNumber(txtRunsheetNo.text())));
+    gSelectedRunsheetNo = TypedKey(txtRunsheetNo.text());
     ui::Application& application = app();
     unload();
     shell::Screens::Of(application).open("frmRunsheetReportPreprint", ui::ShowMode::Modal);

@@ -3,6 +3,7 @@
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
@@ -185,7 +186,7 @@ bool frmRunsheetReportPreprint::printedBefore(std::int64_t runsheetNo) const {
 }
 
 void frmRunsheetReportPreprint::allPagesEntered() {
-    const std::int64_t runsheetNo = std::llround(FieldNumber(lblRunsheetNoValue.caption()));
+    const std::int64_t runsheetNo = TypedKey(lblRunsheetNoValue.caption());
     db::Recordset counts = gMainConnection->query(kLineCounts, {runsheetNo, gSelectedRunsheetDate.dateOnly()});
     if (counts.field(0).asInteger() == 0) {
         cmdPrint.setEnabled(true);
@@ -300,7 +301,7 @@ void frmRunsheetReportPreprint::print() {
     cmdPrint.setEnabled(false);
     const int firstPage = PageField(txtStPgNo);
     const int lastPage = PageField(txtEdPgNo);
-    const std::int64_t runsheetNo = std::llround(FieldNumber(lblRunsheetNoValue.caption()));
+    const std::int64_t runsheetNo = TypedKey(lblRunsheetNoValue.caption());
     const bool done = RunPrint([&] {
         const bool printed = printedBefore(runsheetNo);
         if (printed && Blank(txtFromRSNo) && Blank(txtToRSNo)) {
@@ -313,7 +314,7 @@ void frmRunsheetReportPreprint::print() {
                                 .field(0)
                                 .asInteger() > 0)
             cmdPrint.setEnabled(true);
-        const std::int64_t first = std::llround(FieldNumber(txtFromRSNo.text()));
+        const std::int64_t first = TypedKey(txtFromRSNo.text());
         const bool preprinted =
             gRunsheetMode == "ScannerParty" || (gRunsheetMode == "Scanner" && !gPickupCenterReprint);
         const bool chosen = optAllPages.value() || optSelectPage.value() || optSelectPageE.value();

@@ -3,6 +3,7 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/date_format.h"
 #include "platform/ui/keys.h"
@@ -144,7 +145,7 @@ void frmRunsheetNoSelect::checkRunsheet(long long number) {
 void frmRunsheetNoSelect::OpenRunsheet() {
     gSelectedRunsheetDate = PickerDate(dtpRunsheetDate);
     DefaultControlStatus(true);
-    gSelectedRunsheetNo = static_cast<long>(std::llround(FieldNumber(txtRunsheetNo.text())));
+    gSelectedRunsheetNo = TypedKey(txtRunsheetNo.text());
     // Allocated when every line carries a barcode DRS number; a run sheet
     // without lines has none allocated.
     db::Recordset lines = gMainConnection->query(

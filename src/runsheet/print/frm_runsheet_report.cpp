@@ -2,6 +2,7 @@
 
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
+#include "common/typed_numbers.h"
 #include "platform/gfx/print_error.h"
 #include "platform/gfx/printers.h"
 #include "platform/ui/application.h"
@@ -534,7 +535,7 @@ bool frmRunsheetReport::RunPrint(const std::function<bool()>& print) {
 }
 
 void frmRunsheetReport::dispatch(int startPage, int endPage) {
-    const std::int64_t number = std::llround(FieldNumber(lblRunsheetNoValue.caption()));
+    const std::int64_t number = TypedKey(lblRunsheetNoValue.caption());
     const db::DateTime& date = gSelectedRunsheetDate;
     const TextPrintPlace place{app(), printers_};
     const bool allPages = optAllPages.value();

@@ -26,14 +26,43 @@ TEST(CodePage, AViewIsTheTextItselfWhenAsciiElseMadeAndItsReplacementsCounted) {
     std::string made = "an earlier text";
     std::size_t replaced = 1;
     const std::string_view ascii = "BOM 12";
-    EXPECT_EQ(cp1252View(ascii, made, replaced).data(), ascii.data());
+    EXPECT_EQ(cp1252View(ascii, 10, made, replaced).data(), ascii.data());
     EXPECT_EQ(replaced, 1u);
-    const std::string_view view = cp1252View("A\xc5\x81" "BC\xf0\x9f\x93\xa6" "caf\xc3\xa9 ", made, replaced);
+    const std::string_view view = cp1252View("A\xc5\x81" "BC\xf0\x9f\x93\xa6" "caf\xc3\xa9 ", 20, made, replaced);
     EXPECT_EQ(view, "A?BC?caf\xe9 ");
     EXPECT_EQ(view.data(), made.data());
     EXPECT_EQ(replaced, 3u);
-    EXPECT_EQ(cp1252View("", made, replaced), "");
+    EXPECT_EQ(cp1252View("", 3, made, replaced), "");
     EXPECT_EQ(replaced, 3u);
+}
+
+// A field's width of characters: only the characters it keeps are made and
+// counted, however many bytes each takes.
+TEST(CodePage, AFieldHoldsItsWidthOfCharactersAndCountsOnlyThose) {
+    const struct {
+        std::string utf8;
+        std::size_t width;
+        std::string bytes;
+        std::size_t replaced;
+    } cases[] = {
+        {"\u0928\u092E\u0938", 3, "???", 3},                     // नमस: all three kept
+        {std::string(10 * 3, 'x'), 3, "xxx", 0},                   // ASCII cut
+        {"\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57\u5B57", 3, "???", 3},  // ten 字
+        {"AB\u5B57\u5B57", 3, "AB?", 1},
+        {"caf\xc3\xa9\u5B57", 4, "caf\xe9", 0},                  // the lacking one is past the width
+        {"\u5B57", 0, "", 0},
+        {"AB", 3, "AB", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8 + " in " + std::to_string(c.width));
+        std::size_t replaced = 0;
+        EXPECT_EQ(toCp1252(c.utf8, c.width, replaced), c.bytes);
+        EXPECT_EQ(replaced, c.replaced);
+        std::string made;
+        replaced = 0;
+        EXPECT_EQ(cp1252View(c.utf8, c.width, made, replaced), c.bytes);
+        EXPECT_EQ(replaced, c.replaced);
+    }
 }
 
 TEST(CodePage, CodesAndCharactersBothWays) {

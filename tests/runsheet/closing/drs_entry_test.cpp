@@ -7,6 +7,7 @@
 #include "runsheet/closing/frm_drs_entry.h"
 #include "runsheet/entry/box_values.h"
 #include "support/form_layout.h"
+#include "support/typed_values.h"
 
 namespace despatchly::testing {
 namespace {
@@ -322,6 +323,75 @@ TEST_F(DrsEntryTest, EachConsignmentEntryWritesWhatItsChecksAllow) {
                 EXPECT_EQ(line.field("Mobile_No").asText(), "9123456780");
             }
             (void)s;
+        });
+    }
+}
+
+// A COD amount past what the amount column keeps is refused at its box, at
+// Enter there and at the scan, and nothing is written; the largest it keeps
+// is stored as typed.
+TEST_F(DrsEntryTest, ACodAmountBeyondItsColumnIsRefusedAtTheBox) {
+    AddRunsheet(12350, "ZNP", "A01", {});
+    gMainConnection->execute(
+        "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, Mobile_No, COD_AMOUNT, "
+        "RunsheetPrintStatus, BranchCode) VALUES (?, ?, 'COD', ?, 4, '9123456780', 500, 1, 'ZNP')",
+        {kRunsheet, today, kCodNumber});
+    const std::string tooLarge = "COD Amount is too large: enter at most 10 digits before the point";
+    const std::string cod = "COD1234567890";
+    struct Case {
+        std::string amount;
+        Keyed way;
+        bool atScan;  // left by the scan, not by Enter in the box
+    };
+    std::vector<Case> cases;
+    for (const Keyed way : {Keyed::Typed, Keyed::Pasted})
+        for (const char* amount : {"10000000000", "99999999999999999999"})
+            for (const bool atScan : {false, true}) cases.push_back({amount, way, atScan});
+    cases.push_back({"1e308", Keyed::Pasted, false});
+    cases.push_back({"1e308", Keyed::Pasted, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount + " " + KeyedName(c.way) + (c.atScan ? " at the scan" : " at Enter"));
+        driver.clearMessages();
+        Through([&](frmDRSEntry& s) {
+            ChooseAndReceive();
+            Reason("DE");
+            driver.answerDefault();
+            if (c.atScan) {
+                driver.focus("txtCODAmt");
+                if (c.way == Keyed::Typed) {
+                    driver.type(c.amount);
+                } else {
+                    app.setClipboardText(c.amount);
+                    driver.pressCtrl('V');
+                }
+                Scan(cod);
+            } else {
+                KeyIntoBox(driver, "txtCODAmt", c.amount, c.way);
+            }
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{tooLarge});
+            EXPECT_EQ(driver.focusedName(), "txtCODAmt");
+            EXPECT_EQ(runsheet::BoxNumber(s.txtCODAmt.text()), 0) << "emptied: " << s.txtCODAmt.text();
+            db::Recordset line = Line(kCodNumber, "COD");
+            EXPECT_EQ(line.field("COD_AMOUNT").asDecimal(2).toString(), "500.00");
+            EXPECT_TRUE(line.field("ReasonCode").isNull() || line.field("ReasonCode").asText().empty());
+            EXPECT_EQ(ReturnScans(), 0);
+        });
+    }
+    for (const Keyed way : {Keyed::Typed, Keyed::Pasted}) {
+        SCOPED_TRACE(std::string("the largest, ") + KeyedName(way));
+        gMainConnection->execute("UPDATE RunsheetDetails SET ReasonCode = NULL, DeliveryStatus = 'D', COD_AMOUNT = 500 "
+                                 "WHERE Origin = 'COD'");
+        gMainConnection->execute("DELETE FROM tbl_DRS_Entry");
+        driver.clearMessages();
+        Through([&](frmDRSEntry&) {
+            ChooseAndReceive();
+            Reason("DE");
+            KeyIntoBox(driver, "txtCODAmt", "9999999999.99", way);
+            EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+            driver.answer(MsgResult::Yes);
+            Scan(cod);
+            EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Do You Want to Update (DE - DELIVERED) Reason"});
+            EXPECT_EQ(Line(kCodNumber, "COD").field("COD_AMOUNT").asDecimal(2).toString(), "9999999999.99");
         });
     }
 }

@@ -7,6 +7,7 @@
 #include "runsheet/closing/frm_drs_time_entry.h"
 #include "runsheet/entry/box_values.h"
 #include "support/form_layout.h"
+#include "support/typed_values.h"
 
 #include <regex>
 
@@ -355,6 +356,57 @@ TEST_F(DrsTimeEntryTest, ANumberOfNoRunsheetIsRefusedAndEscGoesToExit) {
         driver.press(ui::key::Escape);
         EXPECT_EQ(driver.focusedName(), "cmdExit");
     });
+}
+
+// A count beyond its 32-bit column is refused at its box, in its words; the
+// largest it keeps is stored as typed.
+TEST_F(DrsTimeEntryTest, DeliveryPointsAndCountsBeyondTheirColumnAreRefusedAtTheBox) {
+    RecordOut(kRunsheet);
+    struct Case {
+        const char* box;
+        const char* label;
+        std::string text;
+        Keyed way;
+    };
+    std::vector<Case> cases;
+    for (const Keyed way : {Keyed::Typed, Keyed::Pasted}) {
+        for (const char* text : {"2147483648", "9999999999", "99999999999999999999"}) {
+            cases.push_back({"txtDelvyPoints", "Delivery Points", text, way});
+            cases.push_back({"txtTotNDocs", "Total ND Docs", text, way});
+        }
+    }
+    cases.push_back({"txtDelvyPoints", "Delivery Points", "1e308", Keyed::Pasted});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + KeyedName(c.way) + " " + c.text);
+        driver.clearMessages();
+        Through([&](frmDRS_TimeEntry& s) {
+            Start("optInTime", "12345");
+            if (std::string(c.box) == "txtTotNDocs")
+                Enter("4");
+            Answer();
+            KeyIntoBox(driver, c.box, c.text, c.way);
+            EXPECT_EQ(driver.prompts(),
+                      std::vector<std::string>{std::string(c.label) + " is too large: enter at most 2147483647"});
+            EXPECT_EQ(driver.focusedName(), c.box);
+            EXPECT_TRUE(s.txtConsignmentNo.text().empty());
+            EXPECT_TRUE(TimeRow().field("INTIME").isNull());
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetMaster WHERE DelvyPoint IS NOT NULL AND DelvyPoint <> 0"), 0);
+        });
+    }
+    for (const Keyed way : {Keyed::Typed, Keyed::Pasted}) {
+        SCOPED_TRACE(KeyedName(way));
+        gMainConnection->execute("UPDATE TBL_DRS_TIME_DETAILS SET INTIME = NULL");
+        driver.clearMessages();
+        Through([&](frmDRS_TimeEntry&) {
+            Start("optInTime", "12345");
+            KeyIntoBox(driver, "txtDelvyPoints", "2147483647", way);
+            EXPECT_EQ(driver.focusedName(), "txtTotNDocs");
+            Enter("0");
+            EXPECT_TRUE(driver.prompts().empty());
+            EXPECT_FALSE(TimeRow().field("INTIME").isNull());
+            EXPECT_EQ(Count("SELECT DelvyPoint FROM RunsheetMaster WHERE RunsheetNo = ?", {kRunsheet}), 2147483647);
+        });
+    }
 }
 
 } // namespace
