@@ -626,12 +626,20 @@ private:
     }
 
     // Rows that go straight to a reader are fetched from a cursor a batch at
-    // a time, the next batch asked for before this one's rows are handed on,
-    // so the server readies it meanwhile: neither libpq nor the layer ever
-    // holds the whole result, however many rows a Show reads, and no row
-    // costs libpq a result of its own. Outside the caller's transaction the
-    // cursor has one of its own, which the trip ends.
-    static constexpr int kRowsPerFetch = 500;
+    // a time: neither libpq nor the layer ever holds the whole result,
+    // however many rows a Show reads, and no row costs libpq a result of its
+    // own. The next batch is asked for as soon as one arrives, before its
+    // rows are handed on, so the server readies and sends it while the
+    // reader works; each batch is twice the one before, up to
+    // kMostRowsPerFetch, so a long read waits on the network a few times at
+    // its start only, and from then on the reader's work on one batch covers
+    // the trip of the next. The batch that comes short is the last: the
+    // read's end (CLOSE in the caller's transaction, else the commit of the
+    // cursor's own) goes out as it arrives, so that answer too comes while
+    // the reader works. Outside the caller's transaction the cursor has one
+    // of its own, which the trip ends.
+    static constexpr int kFirstRowsPerFetch = 500;
+    static constexpr int kMostRowsPerFetch = 16000;
 
     static bool readsThroughCursor(const std::string& sql) { return startsWith(sql, "SELECT"); }
 
@@ -640,14 +648,24 @@ private:
         Outcome outcome;
         const bool ownTransaction = PQtransactionStatus(conn) == PQTRANS_IDLE;
         const std::string declare = "DECLARE despatchly_rows NO SCROLL CURSOR FOR " + sql;
-        static const std::string fetch = "FETCH " + std::to_string(kRowsPerFetch) + " FROM despatchly_rows";
         const auto queue = [&](const std::string& text, const Bound* values = nullptr) {
             const int count = values ? int(values->values.size()) : 0;
             return PQsendQueryParams(conn, text.c_str(), count, values ? values->types.data() : nullptr,
                                      values ? values->values.data() : nullptr, nullptr, nullptr, 0) == 1;
         };
-        const auto askNextBatch = [&] {
-            return queue(fetch) && PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
+        // The rows asked for by the one batch on its way; none once the
+        // read ends or fails.
+        int asked = 0;
+        const auto askBatch = [&](int rows) {
+            asked = queue("FETCH " + std::to_string(rows) + " FROM despatchly_rows") &&
+                            PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0
+                        ? rows
+                        : 0;
+            return asked > 0;
+        };
+        bool endSent = false;
+        const auto sendEnd = [&] {
+            endSent = queue(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1;
         };
         // Each statement's result is followed by a null.
         const auto next = [&] {
@@ -665,9 +683,7 @@ private:
             fail(nullptr);
             return outcome;
         }
-        int asked = 0;  // batches asked for whose rows are not read yet
-        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askNextBatch()) {
-            asked = 1;
+        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askBatch(kFirstRowsPerFetch)) {
             for (int opening = ownTransaction ? 2 : 1; opening > 0; --opening)
                 if (ResultPtr r = next(); failed(r.get()))
                     fail(r.get());
@@ -679,15 +695,15 @@ private:
         std::vector<Oid> types;
         std::vector<Value> values;
         std::exception_ptr readerFailed;
-        // After the last batch, a failure or the reader's failure, the
-        // batches still asked for are read and dropped.
-        for (bool more = !outcome.failure; asked > 0; --asked) {
+        // After a failure or the reader's failure, the batch on its way is
+        // read and dropped.
+        while (asked > 0) {
             ResultPtr batch = next();
-            if (!more)
+            const int wanted = std::exchange(asked, 0);
+            if (outcome.failure || readerFailed)
                 continue;
             if (failed(batch.get())) {
                 fail(batch.get());
-                more = false;
                 continue;
             }
             if (!described) {
@@ -695,23 +711,22 @@ private:
                 described = true;
             }
             const int rows = PQntuples(batch.get());
-            more = rows == kRowsPerFetch;
-            if (more && !askNextBatch()) {
+            if (rows < wanted)
+                sendEnd();
+            else if (!askBatch(std::min(2 * wanted, kMostRowsPerFetch)))
                 fail(nullptr);
-                more = false;
-            }
-            asked += more;
             for (int row = 0; row < rows && !readerFailed; ++row) {
-                readRow(batch.get(), row, types, values);
                 try {
+                    readRow(batch.get(), row, types, values);
                     takeRow(result, values);
                 } catch (...) {
                     readerFailed = std::current_exception();
-                    more = false;
                 }
             }
         }
-        if (queue(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1)
+        if (!endSent)
+            sendEnd();
+        if (endSent)
             next();
         for (ResultPtr r(PQgetResult(conn)); r && PQresultStatus(r.get()) != PGRES_PIPELINE_SYNC;
              r.reset(PQgetResult(conn)))
