@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -149,6 +150,12 @@ void ServerProxy::accept() {
         auto link = std::make_unique<Link>();
         link->program = program;
         link->server = ConnectTo(host_, serverPort_);
+        // Each piece goes on as it comes, as the program and the server
+        // send theirs, never held back to be joined with the next.
+        const int noDelay = 1;
+        for (const int fd : {link->program, link->server})
+            if (fd >= 0)
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         Link& mine = *link;
         std::lock_guard lock(mutex_);
         links_.push_back(std::move(link));
