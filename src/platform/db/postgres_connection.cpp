@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -628,18 +629,20 @@ private:
     // Rows that go straight to a reader are fetched from a cursor a batch at
     // a time: neither libpq nor the layer ever holds the whole result,
     // however many rows a Show reads, and no row costs libpq a result of its
-    // own. The next batch is asked for as soon as one arrives, before its
-    // rows are handed on, so the server readies and sends it while the
-    // reader works; each batch is twice the one before, up to
-    // kMostRowsPerFetch, so a long read waits on the network a few times at
-    // its start only, and from then on the reader's work on one batch covers
-    // the trip of the next. The batch that comes short is the last: the
-    // read's end (CLOSE in the caller's transaction, else the commit of the
-    // cursor's own) goes out as it arrives, so that answer too comes while
-    // the reader works. Outside the caller's transaction the cursor has one
-    // of its own, which the trip ends.
+    // own. After the first batch, each is sized so that libpq holds about
+    // kBatchBytes for it, and up to kBatchesAhead are on their way at once:
+    // whenever half of them have come, the rest are asked for in one go,
+    // before the rows of the batch at hand are handed on. So the server
+    // readies and sends the next batches while the reader works, and a long
+    // read waits on the network at its start only. The batch that comes
+    // short is the last: the read's end (CLOSE in the caller's transaction,
+    // else the commit of the cursor's own) goes out as it arrives, so that
+    // answer too comes while the reader works; the batches asked for after
+    // it come empty. Outside the caller's transaction the cursor has one of
+    // its own, which the trip ends.
     static constexpr int kFirstRowsPerFetch = 500;
-    static constexpr int kMostRowsPerFetch = 16000;
+    static constexpr std::size_t kBatchBytes = 256 * 1024;
+    static constexpr std::size_t kBatchesAhead = 16;
 
     static bool readsThroughCursor(const std::string& sql) { return startsWith(sql, "SELECT"); }
 
@@ -653,15 +656,18 @@ private:
             return PQsendQueryParams(conn, text.c_str(), count, values ? values->types.data() : nullptr,
                                      values ? values->values.data() : nullptr, nullptr, nullptr, 0) == 1;
         };
-        // The rows asked for by the one batch on its way; none once the
-        // read ends or fails.
-        int asked = 0;
-        const auto askBatch = [&](int rows) {
-            asked = queue("FETCH " + std::to_string(rows) + " FROM despatchly_rows") &&
-                            PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0
-                        ? rows
-                        : 0;
-            return asked > 0;
+        // The rows asked for by each batch on its way, in order.
+        std::deque<int> asked;
+        int batchRows = kFirstRowsPerFetch;
+        // Asks for batches of batchRows until `count` are on their way.
+        const auto askBatches = [&](std::size_t count) {
+            const std::string fetch = "FETCH " + std::to_string(batchRows) + " FROM despatchly_rows";
+            while (asked.size() < count) {
+                if (!queue(fetch))
+                    return false;
+                asked.push_back(batchRows);
+            }
+            return PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
         };
         bool endSent = false;
         const auto sendEnd = [&] {
@@ -683,7 +689,7 @@ private:
             fail(nullptr);
             return outcome;
         }
-        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askBatch(kFirstRowsPerFetch)) {
+        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askBatches(1)) {
             for (int opening = ownTransaction ? 2 : 1; opening > 0; --opening)
                 if (ResultPtr r = next(); failed(r.get()))
                     fail(r.get());
@@ -695,12 +701,13 @@ private:
         std::vector<Oid> types;
         std::vector<Value> values;
         std::exception_ptr readerFailed;
-        // After a failure or the reader's failure, the batch on its way is
-        // read and dropped.
-        while (asked > 0) {
+        // After the end, a failure or the reader's failure, the batches on
+        // their way are read and dropped.
+        while (!asked.empty()) {
             ResultPtr batch = next();
-            const int wanted = std::exchange(asked, 0);
-            if (outcome.failure || readerFailed)
+            const int wanted = asked.front();
+            asked.pop_front();
+            if (endSent || outcome.failure || readerFailed)
                 continue;
             if (failed(batch.get())) {
                 fail(batch.get());
@@ -711,10 +718,15 @@ private:
                 described = true;
             }
             const int rows = PQntuples(batch.get());
-            if (rows < wanted)
+            if (rows < wanted) {
                 sendEnd();
-            else if (!askBatch(std::min(2 * wanted, kMostRowsPerFetch)))
-                fail(nullptr);
+            } else {
+                const std::size_t bytes = std::max<std::size_t>(PQresultMemorySize(batch.get()), 1);
+                batchRows = int(std::clamp<std::size_t>(kBatchBytes * std::size_t(rows) / bytes, kFirstRowsPerFetch,
+                                                        std::size_t{1} << 20));
+                if (asked.size() <= kBatchesAhead / 2 && !askBatches(kBatchesAhead))
+                    fail(nullptr);
+            }
             for (int row = 0; row < rows && !readerFailed; ++row) {
                 try {
                     readRow(batch.get(), row, types, values);

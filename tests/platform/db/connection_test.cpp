@@ -620,8 +620,8 @@ TEST_F(ConnectionTest, ManyRowsReadOneAtATimeTakeAFewTurnsOfTheServer) {
         }
         long long sum = 0;
         const long long turns = relay.turns();
-        const Connection::RowsRead done =
-            pc->queryRows("SELECT Id, Name FROM Scratch ORDER BY Id", {}, [&](const Row& row) { sum += row["Id"].asInteger(); });
+        const Connection::RowsRead done = pc->queryRows("SELECT Id, Name FROM Scratch ORDER BY Id", {},
+                                                        [&](const Row& row) { sum += row["Id"].asInteger(); });
         // A turn for each 500 rows would be 200.
         EXPECT_LE(relay.turns() - turns, 15);
         EXPECT_EQ(done.rows, rows);
