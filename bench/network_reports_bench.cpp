@@ -5,16 +5,18 @@
 // read as text and the file's bytes written bare), on the PostgreSQL server
 // over the loopback and through a relay that adds a station network's round
 // trip of 0.2 ms and of 1 ms, half of it each way, the program and the
-// statements alike, in one run; each the median of --rounds rounds. Prints
-// the ratios, the program's turns with the server (each a wait for its
-// answer) through the relay, and the server's processor time for the
-// conversion's read against that for its selection bare.
+// statements alike, in one run; each the median of --rounds rounds (five
+// conversions a round). Prints the ratios, the program's turns with the
+// server (each a wait for its answer) through the relay, and the server's
+// processor time for the conversion's read against that for its selection
+// bare.
 //
 //   DESPATCHLY_TEST_DB=postgres network_reports_bench [--lines N] [--day-lines N] [--rounds N]
 //   (with the test server's variables)
 
 #include "bench_common.h"
 #include "manifest_month.h"
+#include "network_relay.h"
 #include "raw_engines.h"
 #include "upload_day.h"
 #include "platform/db/connection.h"
@@ -23,7 +25,6 @@
 #include "queries/query_screens.h"
 #include "report_station.h"
 #include "reports/manifest/manifest_report_screens.h"
-#include "support/server_proxy.h"
 
 #include <time.h>
 
@@ -43,10 +44,9 @@ namespace {
 
 using namespace despatchly;
 using despatchly::testing::ReportStation;
-using despatchly::testing::ServerProxy;
 
 constexpr const char* kMonth = despatchly::testing::kTestMonth;
-constexpr std::chrono::seconds kConnectTimeout{10};
+constexpr int kConversionsPerRound = 5;
 
 // The processor time the server's process `process` (on this machine) has
 // taken so far, in seconds.
@@ -71,18 +71,18 @@ struct Figures {
     long long showTurns = 0, printTurns = 0, statementTurns = 0, conversionTurns = 0, selectionTurns = 0;
 };
 
-// The turns `work` takes through the relay, if any.
+// The turns `work` takes through the network's relay, if any.
 template <class Work>
-long long TurnsOf(const ServerProxy* relay, Work&& work) {
-    const long long before = relay ? relay->turns() : 0;
+long long TurnsOf(const bench::NetworkRelay& network, Work&& work) {
+    const long long before = network.turns();
     work();
-    return relay ? relay->turns() - before : 0;
+    return network.turns() - before;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int lines = 300000, dayLines = 20000, rounds = 3;
+    int lines = 300000, dayLines = 20000, rounds = 5;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--day-lines", &dayLines}, {"--rounds", &rounds}});
     return bench::RunBenchmark("network_reports_bench", [&] {
         ReportStation station;
@@ -107,66 +107,61 @@ int main(int argc, char** argv) {
         std::string bytes;  // the converted file's, once the first conversion wrote it
 
         const std::string serverName = common::gServerName, serverPort = common::gDbPort;
-        std::vector<std::unique_ptr<ServerProxy>> relays;
+        std::vector<std::unique_ptr<bench::NetworkRelay>> networks;
         for (const double roundTripMs : {0.0, 0.2, 1.0}) {
-            db::ServerSettings settings = direct;
-            ServerProxy* relay = nullptr;
-            if (roundTripMs > 0) {
-                const std::chrono::microseconds eachWay(static_cast<long long>(roundTripMs * 500));
-                relay = relays.emplace_back(std::make_unique<ServerProxy>(direct.host, direct.port, eachWay)).get();
-                settings.host = "127.0.0.1";
-                settings.port = relay->port();
-            }
-            common::gServerName = settings.host;
-            common::gDbPort = settings.port;
-            common::gMainConnection = db::Connection::open(settings, kMonth, kConnectTimeout);
+            const bench::NetworkRelay& network = *networks.emplace_back(std::make_unique<bench::NetworkRelay>(
+                direct, std::chrono::microseconds(static_cast<long long>(roundTripMs * 1000))));
+            network.connectProgram();
             const int programServer = static_cast<int>(
                 common::gMainConnection->query("SELECT pg_backend_pid()").field(std::size_t{0}).asInteger());
-            bench::RawPostgres raw(settings, kMonth);
+            bench::RawPostgres raw(network.settings(), kMonth);
             raw.run(bench::kManifestMonthLines);  // warm both caches alike
             Figures f;
             for (int round = 0; round < rounds; ++round) {
-                f.statementTurns = TurnsOf(relay, [&] {
+                f.statementTurns = TurnsOf(network, [&] {
                     f.statement.push_back(bench::TimedSeconds([&] { raw.run(bench::kManifestMonthLines); }));
                 });
                 station.openFromMenu("mnu_IMF_Report", "frmIMFReport", [&](ui::Form&) {
                     bench::SetManifestDetailsToTheMonth(station);
-                    f.showTurns = TurnsOf(relay, [&] {
+                    f.showTurns = TurnsOf(network, [&] {
                         f.show.push_back(bench::TimedSeconds([&] { station.driver.click("cmdShow"); }));
                     });
                     station.driver.press(ui::key::Return);
-                    f.printTurns = TurnsOf(relay, [&] {
+                    f.printTurns = TurnsOf(network, [&] {
                         f.print.push_back(bench::TimedSeconds([&] { station.driver.click("cmdPrint"); }));
                     });
                 });
-                const double programBefore = ServerSeconds(programServer);
-                f.conversionTurns = TurnsOf(relay, [&] {
-                    f.conversion.push_back(bench::TimedSeconds([&] { bench::ConvertUploadDay(station); }));
-                });
-                f.serverRead.push_back(ServerSeconds(programServer) - programBefore);
-                if (bytes.empty()) {
-                    std::ifstream in(file, std::ios::binary);
-                    bytes.assign(std::istreambuf_iterator<char>(in), {});
+                // The conversion is short: several of it in each round.
+                for (int again = 0; again < kConversionsPerRound; ++again) {
+                    const double programBefore = ServerSeconds(programServer);
+                    f.conversionTurns = TurnsOf(network, [&] {
+                        f.conversion.push_back(bench::TimedSeconds([&] { bench::ConvertUploadDay(station); }));
+                    });
+                    f.serverRead.push_back(ServerSeconds(programServer) - programBefore);
+                    if (bytes.empty()) {
+                        std::ifstream in(file, std::ios::binary);
+                        bytes.assign(std::istreambuf_iterator<char>(in), {});
+                    }
+                    const double selectionBefore = ServerSeconds(raw.serverProcess());
+                    double select = 0;
+                    f.selectionTurns = TurnsOf(network, [&] {
+                        select = bench::TimedSeconds([&] { raw.readAsText(selection, selectionValues); });
+                    });
+                    f.serverSelection.push_back(ServerSeconds(raw.serverProcess()) - selectionBefore);
+                    f.anchor.push_back(select + bench::TimedSeconds([&] {
+                                           std::ofstream(bareFile, std::ios::binary) << bytes;
+                                       }));
                 }
-                const double selectionBefore = ServerSeconds(raw.serverProcess());
-                double select = 0;
-                f.selectionTurns = TurnsOf(relay, [&] {
-                    select = bench::TimedSeconds([&] { raw.readAsText(selection, selectionValues); });
-                });
-                f.serverSelection.push_back(ServerSeconds(raw.serverProcess()) - selectionBefore);
-                f.anchor.push_back(select + bench::TimedSeconds([&] {
-                                       std::ofstream(bareFile, std::ios::binary) << bytes;
-                                   }));
             }
             const double show = Median(f.show), print = Median(f.print), statement = Median(f.statement);
             const double conversion = Median(f.conversion), anchor = Median(f.anchor);
             const double read = Median(f.serverRead), select = Median(f.serverSelection);
-            if (relay)
+            if (network.relayed())
                 std::printf("round trip %.1f ms through the relay\n", roundTripMs);
             else
                 std::printf("loopback, no relay\n");
             const auto turns = [&](long long counted) {
-                return relay ? " (" + std::to_string(counted) + " turns)" : std::string();
+                return network.relayed() ? " (" + std::to_string(counted) + " turns)" : std::string();
             };
             std::printf("  details Show %.3f s%s, Print %.3f s%s, statement %.3f s%s: Show %.2fx, Print %.2fx\n", show,
                         turns(f.showTurns).c_str(), print, turns(f.printTurns).c_str(), statement,
@@ -177,8 +172,8 @@ int main(int argc, char** argv) {
             std::printf("  server time of the conversion's read %.1f ms, of its selection bare %.1f ms: %.2fx\n",
                         1000 * read, 1000 * select, read / select);
         }
+        bench::NetworkRelay(direct, {}).connectProgram();
         common::gServerName = serverName;
         common::gDbPort = serverPort;
-        common::gMainConnection = db::Connection::open(direct, kMonth, kConnectTimeout);
     });
 }

@@ -12,12 +12,20 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace despatchly::bench {
+
+// The server the raw engine reaches, when not the station's own as its
+// settings name it (through a relay, for one).
+inline std::optional<db::ServerSettings>& RawServer() {
+    static std::optional<db::ServerSettings> server;
+    return server;
+}
 
 class RawEngine {
 public:
@@ -98,7 +106,7 @@ class RawPostgres : public RawEngine {
 public:
     explicit RawPostgres(const despatchly::testing::TestStation& station,
                          const std::string& month = despatchly::testing::kTestMonth)
-        : RawPostgres(station.settings(), month) {}
+        : RawPostgres(RawServer().value_or(station.settings()), month) {}
     // On the server as `s` names it (through a relay, for one).
     RawPostgres(const db::ServerSettings& s, const std::string& month) {
         const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
