@@ -630,7 +630,8 @@ private:
     // a time: neither libpq nor the layer ever holds the whole result,
     // however many rows a Show reads, and no row costs libpq a result of its
     // own. After the first batch, each is sized so that libpq holds about
-    // kBatchBytes for it, and up to kBatchesAhead are on their way at once:
+    // kBatchBytes for it (never fewer rows than the first, nor more than
+    // kMostRowsPerFetch), and up to kBatchesAhead are on their way at once:
     // whenever half of them have come, the rest are asked for in one go,
     // before the rows of the batch at hand are handed on. So the server
     // readies and sends the next batches while the reader works, and a long
@@ -643,6 +644,7 @@ private:
     static constexpr int kFirstRowsPerFetch = 500;
     static constexpr std::size_t kBatchBytes = 256 * 1024;
     static constexpr std::size_t kBatchesAhead = 16;
+    static constexpr std::size_t kMostRowsPerFetch = std::size_t{1} << 20;
 
     static bool readsThroughCursor(const std::string& sql) { return startsWith(sql, "SELECT"); }
 
@@ -723,7 +725,7 @@ private:
             } else {
                 const std::size_t bytes = std::max<std::size_t>(PQresultMemorySize(batch.get()), 1);
                 batchRows = int(std::clamp<std::size_t>(kBatchBytes * std::size_t(rows) / bytes, kFirstRowsPerFetch,
-                                                        std::size_t{1} << 20));
+                                                        kMostRowsPerFetch));
                 if (asked.size() <= kBatchesAhead / 2 && !askBatches(kBatchesAhead))
                     fail(nullptr);
             }
