@@ -5,10 +5,12 @@
 // prints the ratios and the memory the print takes.
 //
 //   DESPATCHLY_TEST_DB=sqlite   area_status_report_bench [--lines N] [--day-lines N]
-//   DESPATCHLY_TEST_DB=postgres area_status_report_bench  (with the test server's variables)
+//   DESPATCHLY_TEST_DB=postgres area_status_report_bench [--round-trip-us N]  (with the test server's variables;
+//   N microseconds added to every round trip through a relay)
 
 #include "bench_common.h"
 #include "process_memory.h"
+#include "network_relay.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     int lines = 200000, dayLines = 10000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--day-lines", &dayLines}});
     ReportStation station;
+    const auto network = bench::NetworkFromCommandLine(station.station, argc, argv);
     bench::LoadFontDatabase();
     reports::RegisterDeliveryReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;

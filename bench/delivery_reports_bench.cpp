@@ -5,11 +5,13 @@
 // ratios, and the memory the Show takes against the texts its grid holds.
 //
 //   DESPATCHLY_TEST_DB=sqlite   delivery_reports_bench [--lines N]
-//   DESPATCHLY_TEST_DB=postgres delivery_reports_bench  (with the test server's variables)
+//   DESPATCHLY_TEST_DB=postgres delivery_reports_bench [--round-trip-us N]  (with the test server's variables;
+//   N microseconds added to every round trip through a relay)
 
 #include "bench_common.h"
 #include "grid_texts.h"
 #include "process_memory.h"
+#include "network_relay.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/db/statement_text.h"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     int lines = 200000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}});
     ReportStation station;
+    const auto network = bench::NetworkFromCommandLine(station.station, argc, argv);
     bench::LoadFontDatabase();
     common::gAdminConnection = station.station.openAdmin();
     reports::RegisterPodReportScreens();

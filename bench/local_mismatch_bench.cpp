@@ -8,9 +8,11 @@
 // spreadsheet grid's growth at a month's size.
 //
 //   DESPATCHLY_TEST_DB=sqlite   local_mismatch_bench [--lines N] [--rounds N]
-//   DESPATCHLY_TEST_DB=postgres local_mismatch_bench  (with the test server's variables)
+//   DESPATCHLY_TEST_DB=postgres local_mismatch_bench [--round-trip-us N]  (with the test server's variables;
+//   N microseconds added to every round trip through a relay)
 
 #include "bench_common.h"
+#include "network_relay.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
 #include "platform/ui/controls.h"
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
     bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--rounds", &rounds}});
     rounds = std::max(rounds, 1);
     ReportStation station;
+    const auto network = bench::NetworkFromCommandLine(station.station, argc, argv);
     reports::RegisterMismatchReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d run sheet lines over %d days\n", postgres ? "postgres" : "sqlite", lines, kDays);

@@ -9,6 +9,7 @@
 
 #include "bench_common.h"
 #include "grid_texts.h"
+#include "manifest_month.h"
 #include "process_memory.h"
 #include "raw_engines.h"
 #include "platform/db/connection.h"
@@ -26,35 +27,6 @@ namespace {
 using namespace despatchly;
 using namespace std::chrono;
 using despatchly::testing::ReportStation;
-
-constexpr int kDays = 31;
-constexpr int kStations = 12;
-
-// The lines spread evenly over the days and sending stations, one status
-// in ten not ordinary.
-void fill(db::Connection& c, int lines) {
-    const int perStationDay = lines / (kDays * kStations);
-    c.BeginTrans();
-    long long base = 100000;
-    for (int day = 1; day <= kDays; ++day)
-        for (int s = 0; s < kStations; ++s) {
-            c.execute("INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, "
-                      "SerialNo, Weight, Status, Remarks, MachineId, CreateUser, EntryTime) "
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                      "SELECT ?, ?, ?, 'BLR', ? + i, i, (i % 50) * 0.125, "
-                      "CASE WHEN i % 10 = 0 THEN 'MISROUTE' ELSE 'NORMAL' END, NULL, 'PC1', 'OPER1', "
-                      "'10:15:30:120' FROM n",
-                      {perStationDay, db::DateTime::date(2025, 1, day), day * 100 + s, "S" + std::to_string(s + 10),
-                       base});
-            base += perStationDay;
-        }
-    c.CommitTrans();
-}
-
-constexpr const char* kLines =
-    "SELECT ManifestDate, Destination, SerialNo, ManifestNo, ConsignmentNo, Origin, Weight, Status, Remarks, "
-    "MachineId, CreateUser, EntryTime FROM Run_Manifest WHERE ManifestDate >= '2025-01-01' AND ManifestDate <= '2025-01-31' "
-    "ORDER BY ManifestDate, Destination, ConsignmentNo";
 
 // The control sheet's statements of one day: the statuses and the lines
 // counted by manifest, origin and status.
@@ -74,12 +46,10 @@ int main(int argc, char** argv) {
     reports::RegisterManifestReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines\n", postgres ? "postgres" : "sqlite", lines);
-    std::printf("fill: %.2f s\n", bench::TimedSeconds([&] { fill(*common::gMainConnection, lines); }));
-    int id = 1;
-    for (const char* status : {"NORMAL", "MISROUTE", "EXCESS", "SHORT"})
-        common::gMainConnection->execute("INSERT INTO StatusMaster (StatusId, StatusName) VALUES (?, ?)", {id++, status});
+    std::printf("fill: %.2f s\n",
+                bench::TimedSeconds([&] { bench::FillManifestMonth(*common::gMainConnection, lines); }));
     const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
-    raw->run(kLines);  // warm both caches alike
+    raw->run(bench::kManifestMonthLines);  // warm both caches alike
 
     auto& driver = station.driver;
     double show = 0, print = 0;
@@ -88,13 +58,7 @@ int main(int argc, char** argv) {
     bench::ResidentMemory beforeShow, afterShow;
     bench::GridTexts texts;
     station.openFromMenu("mnu_IMF_Report", "frmIMFReport", [&](ui::Form& form) {
-        driver.setDate("dtpFromDate", ReportStation::At(local_days{year{2025} / 1 / 1}));
-        driver.press(ui::key::Return);
-        driver.setDate("dtpToDate", ReportStation::At(local_days{year{2025} / 1 / 31}));
-        driver.press(ui::key::Return);
-        driver.focus("cboOrder");
-        driver.pick("cboOrder", "ManifestDate,Destination,ConsignmentNo");
-        driver.press(ui::key::Return);
+        bench::SetManifestDetailsToTheMonth(station);
         bench::ResetPeakMemory();
         beforeShow = bench::ReadResidentMemory();
         show = bench::TimedSeconds([&] { driver.click("cmdShow"); });
@@ -119,11 +83,12 @@ int main(int argc, char** argv) {
         raw->run(kStatuses);
         raw->run(kCounts);
     });
-    const double bare = bench::TimedSeconds([&] { raw->run(kLines); });
+    const double bare = bench::TimedSeconds([&] { raw->run(bench::kManifestMonthLines); });
     // The same statement read whole through the program's database layer,
     // and streamed through it with every field read.
-    const double layer = bench::TimedSeconds([&] { common::gMainConnection->query(kLines); });
-    const double streamed = bench::TimedSeconds([&] { bench::ReadThroughLayer(*common::gMainConnection, kLines); });
+    const double layer = bench::TimedSeconds([&] { common::gMainConnection->query(bench::kManifestMonthLines); });
+    const double streamed =
+        bench::TimedSeconds([&] { bench::ReadThroughLayer(*common::gMainConnection, bench::kManifestMonthLines); });
     std::printf("details report: %d lines on %zu pages; Show %.3f s, Print %.3f s, statement %.3f s bare, %.3f s "
                 "through the database layer: Show %.2fx, Print %.2fx (%.3f ms a page)\n",
                 listed, pages, show, print, bare, layer, show / bare, print / bare,

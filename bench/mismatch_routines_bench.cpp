@@ -9,9 +9,11 @@
 // every row read, and the memory the Show takes.
 //
 //   DESPATCHLY_TEST_DB=sqlite   mismatch_routines_bench [--runsheet N] [--manifest N]
-//   DESPATCHLY_TEST_DB=postgres mismatch_routines_bench  (with the test server's variables)
+//   DESPATCHLY_TEST_DB=postgres mismatch_routines_bench [--round-trip-us N]  (with the test server's variables;
+//   N microseconds added to every round trip through a relay)
 
 #include "bench_common.h"
+#include "network_relay.h"
 #include "raw_engines.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
         int runsheetLines = 200000, manifestLines = 300000;
         bench::ParseSizes(argc, argv, {{"--runsheet", &runsheetLines}, {"--manifest", &manifestLines}});
         ReportStation station;
+        const auto network = bench::NetworkFromCommandLine(station.station, argc, argv);
         const bool postgres = station.station.engine() == db::Engine::Postgres;
         std::printf("engine %s, %d run sheet lines, %d manifest lines\n", postgres ? "postgres" : "sqlite",
                     runsheetLines, manifestLines);

@@ -12,12 +12,20 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace despatchly::bench {
+
+// The server the raw engine reaches, when not the station's own as its
+// settings name it (through a relay, for one).
+inline std::optional<db::ServerSettings>& RawServer() {
+    static std::optional<db::ServerSettings> server;
+    return server;
+}
 
 class RawEngine {
 public:
@@ -97,8 +105,10 @@ private:
 class RawPostgres : public RawEngine {
 public:
     explicit RawPostgres(const despatchly::testing::TestStation& station,
-                         const std::string& month = despatchly::testing::kTestMonth) {
-        const db::ServerSettings& s = station.settings();
+                         const std::string& month = despatchly::testing::kTestMonth)
+        : RawPostgres(RawServer().value_or(station.settings()), month) {}
+    // On the server as `s` names it (through a relay, for one).
+    RawPostgres(const db::ServerSettings& s, const std::string& month) {
         const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
         const char* vals[] = {s.host.c_str(),     s.port.c_str(),     s.user.c_str(),
                               s.password.c_str(), s.database.c_str(), nullptr};
@@ -113,6 +123,8 @@ public:
     RawPostgres& operator=(const RawPostgres&) = delete;
 
     std::string adminPrefix() const override { return admin_ + "."; }
+    // The server's process serving this connection.
+    int serverProcess() const { return PQbackendPID(conn_); }
     void run(const std::string& sql, const std::vector<std::string>& params = {}) override {
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p.c_str());

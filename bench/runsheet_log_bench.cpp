@@ -5,10 +5,12 @@
 // ratios and the memory each step takes.
 //
 //   DESPATCHLY_TEST_DB=sqlite   runsheet_log_bench [--lines N] [--day-lines N]
-//   DESPATCHLY_TEST_DB=postgres runsheet_log_bench  (with the test server's variables)
+//   DESPATCHLY_TEST_DB=postgres runsheet_log_bench [--round-trip-us N]  (with the test server's variables;
+//   N microseconds added to every round trip through a relay)
 
 #include "bench_common.h"
 #include "process_memory.h"
+#include "network_relay.h"
 #include "raw_engines.h"
 #include "common/flex_grid_export.h"
 #include "common/grid_export.h"
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     int dayLines = 10000;
     bench::ParseSizes(argc, argv, {{"--lines", &lines}, {"--day-lines", &dayLines}});
     ReportStation station;
+    const auto network = bench::NetworkFromCommandLine(station.station, argc, argv);
     reports::RegisterDeliveryReportScreens();
     const bool postgres = station.station.engine() == db::Engine::Postgres;
     std::printf("engine %s, %d lines, %d on 15 Jan\n", postgres ? "postgres" : "sqlite", lines, dayLines);

@@ -13,6 +13,7 @@
 #include "job_digest.h"
 #include "process_memory.h"
 #include "raw_engines.h"
+#include "upload_day.h"
 #include "platform/db/connection.h"
 #include "platform/sys/folders.h"
 #include "platform/ui/keys.h"
@@ -29,24 +30,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
 using namespace despatchly;
 using despatchly::testing::ReportStation;
-
-void fill(db::Connection& c, int lines) {
-    c.BeginTrans();
-    c.execute("INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, DRSNo, "
-              "ReasonCode, CreateDate) "
-              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-              "SELECT i / 40 + 1, ?, CASE WHEN i % 3 = 0 THEN 'TRZ' ELSE 'BLR' END, 50000000 + i, i % 40 + 1, "
-              "CASE WHEN i % 2 = 0 THEN i / 40 + 1 ELSE NULL END, CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'DEL' "
-              "ELSE NULL END, ? FROM n",
-              {lines, db::DateTime::date(2025, 1, 14), db::DateTime::dateTime(2025, 1, 14, 15, 30, 5)});
-    c.CommitTrans();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     int lines = 20000;
@@ -54,24 +39,15 @@ int main(int argc, char** argv) {
     return bench::RunBenchmark("upload_conversion_bench", [&] {
         ReportStation station;
         queries::RegisterQueryScreens();
-        common::gStationCode = "ZNP";
+        common::gStationCode = bench::kUploadStation;
         common::gAppTitle = "Despatchly";
-        fill(*common::gMainConnection, lines);
+        bench::FillUploadDay(*common::gMainConnection, lines);
         const std::filesystem::path file = sys::dataFolder() / "UploadFile" / "14-Jan25.txt";
 
         bench::ResetPeakMemory();
         const std::size_t before = bench::ReadResidentMemory().now;
-        const double screen = bench::PartSeconds("conversion", [&] {
-            station.driver.onModal("frmConversion", [&](ui::Form& form) {
-                station.driver.answerDefault();
-                station.driver.click("cmdConvert");
-                form.unload();
-            });
-            shell::ShowConversion(station.app);
-        });
+        const double screen = bench::PartSeconds("conversion", [&] { bench::ConvertUploadDay(station); });
         const std::size_t peak = bench::ReadResidentMemory().peak;
-        if (station.driver.prompts() != std::vector<std::string>{"Successfully Converted..."})
-            throw std::runtime_error("the conversion did not succeed");
 
         std::ifstream in(file, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -81,11 +57,11 @@ int main(int argc, char** argv) {
         // through the engine with every cell read as text, and the same bytes
         // written plainly.
         const std::unique_ptr<bench::RawEngine> raw = bench::OpenRawEngine(station.station);
-        const std::string selection = std::string("SELECT ") + queries::kUploadColumns +
-                                      " FROM RunsheetDetails WHERE RunsheetDate = $1 AND Origin <> $2 ORDER BY LineId";
+        const std::string selection = bench::UploadSelection();
         double select = 0, write = 0;
         bench::PartSeconds("conversion anchor", [&] {
-            select = bench::TimedSeconds([&] { raw->readAsText(selection, {"2025-01-14", "ZNP"}); });
+            select = bench::TimedSeconds(
+                [&] { raw->readAsText(selection, {bench::kUploadDay, bench::kUploadStation}); });
             write = bench::TimedSeconds([&] { std::ofstream(bareFile, std::ios::binary) << bytes; });
         });
         // The same selection through the database layer, its rows read and

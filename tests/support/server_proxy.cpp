@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <utility>
+#include <ctime>
+#include <deque>
 #include <stdexcept>
+#include <utility>
 
 namespace despatchly::testing {
 
@@ -50,9 +53,36 @@ bool SendAll(int fd, const char* data, ssize_t size) {
     return true;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// What one side sent, on its way to the other: each piece with the time it
+// is due there.
+struct Held {
+    std::deque<std::pair<Clock::time_point, std::string>> pieces;
+    std::size_t bytes = 0;
+
+    // Sends the pieces due by `now` (all of them when now is null) to `fd`:
+    // how many went, -1 when `fd` is gone.
+    int release(int fd, const Clock::time_point* now) {
+        int sent = 0;
+        for (; !pieces.empty() && (!now || pieces.front().first <= *now); pieces.pop_front(), ++sent) {
+            const std::string& piece = pieces.front().second;
+            if (!SendAll(fd, piece.data(), static_cast<ssize_t>(piece.size())))
+                return -1;
+            bytes -= piece.size();
+        }
+        return sent;
+    }
+};
+
+// Past this many bytes held on their way to a side, nothing more is read
+// from the other until some went on, as a network's buffers fill.
+constexpr std::size_t kMostHeld = std::size_t{1} << 20;
+
 } // namespace
 
-ServerProxy::ServerProxy(std::string host, std::string port) : host_(std::move(host)), serverPort_(std::move(port)) {
+ServerProxy::ServerProxy(std::string host, std::string port, std::chrono::microseconds delay)
+    : host_(std::move(host)), serverPort_(std::move(port)), delay_(delay) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -134,6 +164,12 @@ void ServerProxy::accept() {
         auto link = std::make_unique<Link>();
         link->program = program;
         link->server = ConnectTo(host_, serverPort_);
+        // Each piece goes on as it comes, as the program and the server
+        // send theirs, never held back to be joined with the next.
+        const int noDelay = 1;
+        for (const int fd : {link->program, link->server})
+            if (fd >= 0)
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         Link& mine = *link;
         std::lock_guard lock(mutex_);
         links_.push_back(std::move(link));
@@ -157,23 +193,58 @@ bool ServerProxy::pass(Link& link) {
         return false;
     bool withholding = false;
     std::optional<std::size_t> passing;  // of a cut answer, the bytes still to pass
+    bool answered = true;  // the server's last answer reached the program after the program last sent
+    Held toServer, toProgram;
+    // Sends the bytes on, or holds them for the delay; false when the side
+    // is gone.
+    const auto send = [&](Held& held, int fd, const char* data, ssize_t size) {
+        if (delay_.count() > 0) {
+            held.pieces.emplace_back(Clock::now() + delay_, std::string(data, static_cast<size_t>(size)));
+            held.bytes += static_cast<size_t>(size);
+            return true;
+        }
+        answered = answered || fd == link.program;
+        return SendAll(fd, data, size);
+    };
     char buffer[16384];
     for (;;) {
-        pollfd waits[] = {{link.program, POLLIN, 0}, {link.server, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        ::poll(waits, 3, -1);
+        const Clock::time_point now = Clock::now();
+        const int toServerSent = toServer.release(link.server, &now);
+        const int toProgramSent = toServerSent < 0 ? -1 : toProgram.release(link.program, &now);
+        if (toProgramSent < 0)
+            return withholding;
+        answered = answered || toProgramSent > 0;
+        // The relay wakes when the next held piece is due.
+        std::optional<Clock::time_point> due;
+        for (const Held* held : {&toServer, &toProgram})
+            if (!held->pieces.empty() && (!due || held->pieces.front().first < *due))
+                due = held->pieces.front().first;
+        timespec wait{};
+        if (due) {
+            const long long nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(*due - now).count();
+            wait.tv_sec = static_cast<time_t>(nanoseconds / 1000000000);
+            wait.tv_nsec = static_cast<long>(nanoseconds % 1000000000);
+        }
+        pollfd waits[] = {{link.program, static_cast<short>(toServer.bytes < kMostHeld ? POLLIN : 0), 0},
+                          {link.server, static_cast<short>(toProgram.bytes < kMostHeld ? POLLIN : 0), 0},
+                          {wake_[0], POLLIN, 0}};
+        ::ppoll(waits, 3, due ? &wait : nullptr, nullptr);
         if (stopping_)
             return withholding;
         if (waits[0].revents) {
             const ssize_t got = ::recv(link.program, buffer, sizeof buffer, 0);
             if (got <= 0)
                 return withholding;
+            if (answered)
+                ++turns_;
+            answered = false;
             {
                 std::lock_guard lock(mutex_);
-                const std::string_view sent(buffer, static_cast<size_t>(got));
-                if (!after_.empty() && sent.find(after_) != std::string_view::npos)
+                const std::string_view text(buffer, static_cast<size_t>(got));
+                if (!after_.empty() && text.find(after_) != std::string_view::npos)
                     after_.clear();
                 if (std::exchange(anyText_, false) ||
-                    (!marker_.empty() && after_.empty() && sent.find(marker_) != std::string_view::npos)) {
+                    (!marker_.empty() && after_.empty() && text.find(marker_) != std::string_view::npos)) {
                     marker_.clear();
                     if (halfOpen_) {
                         sockaddr_in local{};
@@ -191,7 +262,7 @@ bool ServerProxy::pass(Link& link) {
                         withholding = true;
                 }
             }
-            if (!SendAll(link.server, buffer, got))
+            if (!send(toServer, link.server, buffer, got))
                 return withholding;
         }
         if (waits[1].revents) {
@@ -203,13 +274,14 @@ bool ServerProxy::pass(Link& link) {
                 return true;
             }
             if (passing && static_cast<std::size_t>(got) >= *passing) {
+                toProgram.release(link.program, nullptr);
                 SendAll(link.program, buffer, static_cast<ssize_t>(*passing));
                 withheld_ = true;
                 return false;
             }
             if (passing)
                 *passing -= static_cast<std::size_t>(got);
-            if (!SendAll(link.program, buffer, got))
+            if (!send(toProgram, link.program, buffer, got))
                 return withholding;
         }
     }

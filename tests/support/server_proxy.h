@@ -1,10 +1,12 @@
 #pragma once
 
 // A loopback relay between the program and the database server, for tests
-// that lose what travels on a connection: the program connects to the
-// relay's port, the relay to the server.
+// that lose what travels on a connection or count its turns, and for
+// benchmarks of a station's network: the program connects to the relay's
+// port, the relay to the server.
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,8 +18,12 @@ namespace despatchly::testing {
 
 class ServerProxy {
 public:
-    // Relays to the server at host:port (a TCP host).
-    ServerProxy(std::string host, std::string port);
+    // Relays to the server at host:port (a TCP host). With a `delay`, what
+    // either side sends is held that long before it goes on, as a network
+    // with a round trip of twice the delay carries it (how much travels at
+    // once is not limited); what is withheld, dropped or cut below is so at
+    // once.
+    explicit ServerProxy(std::string host, std::string port, std::chrono::microseconds delay = {});
     ~ServerProxy();
     ServerProxy(const ServerProxy&) = delete;
     ServerProxy& operator=(const ServerProxy&) = delete;
@@ -62,6 +68,10 @@ public:
     // While away, the server seems unreachable: a connection the program
     // opens is closed at once; those already open go on.
     void setServerAway(bool away) { away_ = away; }
+    // The program's turns on its connections so far: the times it sent
+    // something after the server's last answer had reached it, each a wait
+    // for the server.
+    long long turns() const { return turns_; }
 
 private:
     struct Link;
@@ -71,12 +81,14 @@ private:
     bool pass(Link& link);
 
     std::string host_, serverPort_, port_;
+    const std::chrono::microseconds delay_;
     int listener_ = -1;
     int wake_[2] = {-1, -1};
     std::atomic<bool> stopping_{false};
     std::atomic<bool> withheld_{false};
     std::atomic<bool> away_{false};
     std::atomic<int> heldPort_{0};
+    std::atomic<long long> turns_{0};
     std::mutex mutex_;
     std::string marker_, after_;  // guarded by mutex_
     bool drop_ = false;           // guarded by mutex_

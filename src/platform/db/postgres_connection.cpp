@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -673,12 +674,24 @@ private:
     }
 
     // Rows that go straight to a reader are fetched from a cursor a batch at
-    // a time, the next batch asked for before this one's rows are handed on,
-    // so the server readies it meanwhile: neither libpq nor the layer ever
-    // holds the whole result, however many rows a Show reads, and no row
-    // costs libpq a result of its own. Outside the caller's transaction the
-    // cursor has one of its own, which the trip ends.
-    static constexpr int kRowsPerFetch = 500;
+    // a time: neither libpq nor the layer ever holds the whole result,
+    // however many rows a Show reads, and no row costs libpq a result of its
+    // own. After the first batch, each is sized so that libpq holds about
+    // kBatchBytes for it (never fewer rows than the first, nor more than
+    // kMostRowsPerFetch), and up to kBatchesAhead are on their way at once:
+    // whenever half of them have come, the rest are asked for in one go,
+    // before the rows of the batch at hand are handed on. So the server
+    // readies and sends the next batches while the reader works, and a long
+    // read waits on the network at its start only. The batch that comes
+    // short is the last: the read's end (CLOSE in the caller's transaction,
+    // else the commit of the cursor's own) goes out as it arrives, so that
+    // answer too comes while the reader works; the batches asked for after
+    // it come empty. Outside the caller's transaction the cursor has one of
+    // its own, which the trip ends.
+    static constexpr int kFirstRowsPerFetch = 500;
+    static constexpr std::size_t kBatchBytes = 256 * 1024;
+    static constexpr std::size_t kBatchesAhead = 16;
+    static constexpr std::size_t kMostRowsPerFetch = std::size_t{1} << 20;
 
     static bool readsThroughCursor(const std::string& sql) { return startsWith(sql, "SELECT"); }
 
@@ -687,14 +700,27 @@ private:
         Outcome outcome;
         const bool ownTransaction = PQtransactionStatus(conn) == PQTRANS_IDLE;
         const std::string declare = "DECLARE despatchly_rows NO SCROLL CURSOR FOR " + sql;
-        static const std::string fetch = "FETCH " + std::to_string(kRowsPerFetch) + " FROM despatchly_rows";
         const auto queue = [&](const std::string& text, const Bound* values = nullptr) {
             const int count = values ? int(values->values.size()) : 0;
             return PQsendQueryParams(conn, text.c_str(), count, values ? values->types.data() : nullptr,
                                      values ? values->values.data() : nullptr, nullptr, nullptr, 0) == 1;
         };
-        const auto askNextBatch = [&] {
-            return queue(fetch) && PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
+        // The rows asked for by each batch on its way, in order.
+        std::deque<int> asked;
+        int batchRows = kFirstRowsPerFetch;
+        // Asks for batches of batchRows until `count` are on their way.
+        const auto askBatches = [&](std::size_t count) {
+            const std::string fetch = "FETCH " + std::to_string(batchRows) + " FROM despatchly_rows";
+            while (asked.size() < count) {
+                if (!queue(fetch))
+                    return false;
+                asked.push_back(batchRows);
+            }
+            return PQsendFlushRequest(conn) == 1 && PQflush(conn) == 0;
+        };
+        bool endSent = false;
+        const auto sendEnd = [&] {
+            endSent = queue(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1;
         };
         // Each statement's result is followed by a null.
         const auto next = [&] {
@@ -712,9 +738,7 @@ private:
             fail(nullptr);
             return outcome;
         }
-        int asked = 0;  // batches asked for whose rows are not read yet
-        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askNextBatch()) {
-            asked = 1;
+        if ((!ownTransaction || queue(kBegin)) && queue(declare, &bound) && askBatches(1)) {
             for (int opening = ownTransaction ? 2 : 1; opening > 0; --opening)
                 if (ResultPtr r = next(); failed(r.get()))
                     fail(r.get());
@@ -726,15 +750,16 @@ private:
         std::vector<Oid> types;
         std::vector<Value> values;
         std::exception_ptr readerFailed;
-        // After the last batch, a failure or the reader's failure, the
-        // batches still asked for are read and dropped.
-        for (bool more = !outcome.failure; asked > 0; --asked) {
+        // After the end, a failure or the reader's failure, the batches on
+        // their way are read and dropped.
+        while (!asked.empty()) {
             ResultPtr batch = next();
-            if (!more)
+            const int wanted = asked.front();
+            asked.pop_front();
+            if (endSent || outcome.failure || readerFailed)
                 continue;
             if (failed(batch.get())) {
                 fail(batch.get());
-                more = false;
                 continue;
             }
             if (!described) {
@@ -742,23 +767,27 @@ private:
                 described = true;
             }
             const int rows = PQntuples(batch.get());
-            more = rows == kRowsPerFetch;
-            if (more && !askNextBatch()) {
-                fail(nullptr);
-                more = false;
+            if (rows < wanted) {
+                sendEnd();
+            } else {
+                const std::size_t bytes = std::max<std::size_t>(PQresultMemorySize(batch.get()), 1);
+                batchRows = int(std::clamp<std::size_t>(kBatchBytes * std::size_t(rows) / bytes, kFirstRowsPerFetch,
+                                                        kMostRowsPerFetch));
+                if (asked.size() <= kBatchesAhead / 2 && !askBatches(kBatchesAhead))
+                    fail(nullptr);
             }
-            asked += more;
             for (int row = 0; row < rows && !readerFailed; ++row) {
-                readRow(batch.get(), row, types, values);
                 try {
+                    readRow(batch.get(), row, types, values);
                     takeRow(result, values);
                 } catch (...) {
                     readerFailed = std::current_exception();
-                    more = false;
                 }
             }
         }
-        if (queue(ownTransaction ? kCommit : "CLOSE despatchly_rows") && PQpipelineSync(conn) == 1)
+        if (!endSent)
+            sendEnd();
+        if (endSent)
             next();
         for (ResultPtr r(PQgetResult(conn)); r && PQresultStatus(r.get()) != PGRES_PIPELINE_SYNC;
              r.reset(PQgetResult(conn)))

@@ -2,10 +2,12 @@
 #include "platform/db/error.h"
 #include "platform/db/work_tables.h"
 #include "server/schema/ddl.h"
+#include "support/server_proxy.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstdint>
 #include <cstdlib>
@@ -556,6 +558,76 @@ TEST_F(ConnectionTest, ManyRowsReadOneAtATimeInsideAndOutsideATransaction) {
     month->CommitTrans();
     EXPECT_EQ(count(*month, "Scratch"), 1000);
     EXPECT_EQ(readAll(0), descending(1000, 0));
+}
+
+// A read within the caller's transaction leaves the transaction open
+// whichever way the read ends: its rollback still takes back what it wrote
+// before the read and after it.
+TEST_F(ConnectionTest, ATransactionRolledBackAfterRowsReadOneAtATimeKeepsNoneOfItsWrites) {
+    const int rows = 3000;
+    month->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                   "INSERT INTO Scratch (Id) SELECT i FROM n",
+                   {rows});
+    const struct {
+        const char* what;
+        long long above;  // the rows read are those with a greater Id
+        bool readerFails;
+    } cases[] = {
+        {"no rows", rows, false},
+        {"fewer rows than a batch", rows - 200, false},
+        {"rows of several batches", 0, false},
+        {"a reader that fails", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        month->BeginTrans();
+        month->execute("DELETE FROM Scratch WHERE Id > ?", {rows - 100});
+        long long read = 0;
+        const auto readRows = [&] {
+            month->queryRows("SELECT Id FROM Scratch WHERE Id > ?", {c.above}, [&](const Row&) {
+                if (c.readerFails) throw DbError(DbError::Code::Usage, "a reader failed");
+                ++read;
+            });
+        };
+        if (c.readerFails)
+            EXPECT_THROW(readRows(), DbError);
+        else
+            EXPECT_NO_THROW(readRows());
+        EXPECT_EQ(read, c.readerFails ? 0 : std::max(0LL, rows - 100 - c.above)) << "the transaction's own delete";
+        month->execute("INSERT INTO Scratch (Id) VALUES (?)", {rows + 1});
+        EXPECT_TRUE(month->inTransaction());
+        month->RollbackTrans();
+        EXPECT_EQ(count(*month, "Scratch"), rows);
+        EXPECT_EQ(count(*station.openMonth(), "Scratch"), rows) << "nothing of it committed";
+    }
+}
+
+// One read of many rows waits for the server a few times, not once for
+// every few hundred rows.
+TEST_F(ConnectionTest, ManyRowsReadOneAtATimeTakeAFewTurnsOfTheServer) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "the embedded engine is in the program";
+    const int rows = 100000;
+    month->execute("INSERT INTO Scratch (Id, Name) SELECT i, 'line ' || i FROM generate_series(1, ?) i", {rows});
+    testing::ServerProxy relay(station.settings().host, station.settings().port);
+    ServerSettings relayed = station.settings();
+    relayed.port = relay.port();
+    for (const bool insideTransaction : {false, true}) {
+        SCOPED_TRACE(insideTransaction ? "inside a transaction" : "on its own");
+        const std::unique_ptr<Connection> pc = Connection::open(relayed, testing::kTestMonth, std::chrono::seconds(10));
+        if (insideTransaction) {
+            pc->BeginTrans();
+            pc->execute("UPDATE Scratch SET Name = ? WHERE Id = ?", {"first", 1});
+        }
+        long long sum = 0;
+        const long long turns = relay.turns();
+        const Connection::RowsRead done = pc->queryRows("SELECT Id, Name FROM Scratch ORDER BY Id", {},
+                                                        [&](const Row& row) { sum += row["Id"].asInteger(); });
+        // A turn for each 500 rows would be 200.
+        EXPECT_LE(relay.turns() - turns, 15);
+        EXPECT_EQ(done.rows, rows);
+        EXPECT_EQ(sum, static_cast<long long>(rows) * (rows + 1) / 2);
+        if (insideTransaction) pc->RollbackTrans();
+    }
 }
 
 TEST_F(ConnectionTest, EachRowReadOneAtATimeHoldsItsOwnValuesOnly) {
