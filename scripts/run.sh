@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build/release"
-"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDESPATCHLY_BUILD_TESTS=OFF -DDESPATCHLY_BUILD_BENCH=OFF
+"$root/scripts/build-program.sh" "$build"
 
 export VKM_DIR=${VKM_DIR:-${XDG_CONFIG_HOME:-$HOME/.config}/despatchly}
 export DESPATCHLY_DATA_DIR=${DESPATCHLY_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/despatchly}

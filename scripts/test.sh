@@ -3,9 +3,12 @@
 # UndefinedBehaviorSanitizer, starts a throwaway PostgreSQL server and runs
 # every test on both engines. One sanitized build in place of a plain and a
 # sanitized one: the sanitizers cover every test, and a cold build costs far
-# less compiler time. Ends with
+# less compiler time. Besides, it builds the program as a station does
+# (scripts/build-program.sh) and checks its unwind tables, and runs the
+# tests that cut the server off under the screens on PostgreSQL once more,
+# optimised. Ends with
 # the time of each phase and of each test executable per engine. Exits
-# non-zero if any test fails.
+# non-zero if any test or the check fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -50,6 +53,15 @@ executable_times() {
     }' "$1"
 }
 
+# Configures one build folder optimised, as build/release is but with the
+# tests, and builds only the given targets (and what they link).
+build_targets() {
+  local build=$1
+  shift
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDESPATCHLY_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" --parallel "$jobs" --target "$@"
+}
+
 timed "install" "$root/scripts/install-deps.sh"
 
 # Unoptimised (GCC's UndefinedBehaviorSanitizer doubles an optimised
@@ -57,6 +69,23 @@ timed "install" "$root/scripts/install-deps.sh"
 # reports, and much quicker to compile and link than full debug information.
 timed "build build/test" "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DDESPATCHLY_SANITIZE=ON -DDESPATCHLY_WERROR=ON
+
+# The program as a station builds and runs it (scripts/run.sh), and a check
+# that the unwinder finds every function's frame in it: an exception thrown
+# through a function whose frame it cannot find ends the program.
+timed "build build/release" "$root/scripts/build-program.sh" "$root/build/release"
+status=0
+echo "== Unwind tables of the program (build/release) =="
+timed "unwind table check" python3 "$root/scripts/check-unwind-table.py" "$root/build/release" || status=1
+
+# The tests that cut the database server off under the screens, again
+# optimised and without the sanitizers, as a station's program is built: a
+# failure's way through the program (an exception unwound through the
+# screens) is tested as a station meets it. Only these executables and the
+# libraries they link are built.
+optimised_tests=(lost_connection_tests local_manifest_tests reports_delivery_tests reports_manifest_tests
+  reports_mismatch_tests reports_nondelivery_tests queries_tests invoices_screen_tests)
+timed "build build/optimised" build_targets "$root/build/optimised" "${optimised_tests[@]}"
 
 # shellcheck source=scripts/pg-test-server.sh
 source "$root/scripts/pg-test-server.sh"
@@ -74,9 +103,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tl
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-status=0
 echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build/test) =="
 timed "tests build/test" run_ctest "$root/build/test" || status=1
+echo "== Lost-connection tests, optimised, on PostgreSQL (build/optimised) =="
+optimised_pattern="^($(IFS='|'; echo "${optimised_tests[*]}"))\\."
+timed "tests build/optimised" run_ctest "$root/build/optimised" -L postgres -R "$optimised_pattern" || status=1
 
 echo "== Timings =="
 for t in "${timings[@]}"; do
@@ -85,4 +116,6 @@ done
 printf "  %-36s %9s s\n" "total" "$(elapsed_since "$started")"
 echo "Test executables, seconds (build/test):"
 executable_times "$root/build/test/ctest.log"
+echo "Test executables, seconds (build/optimised):"
+executable_times "$root/build/optimised/ctest.log"
 exit $status

@@ -1,5 +1,6 @@
 #include "common/lookup_window.h"
 
+#include "common/database_failure.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -188,7 +189,7 @@ void LookupWindow::ReadList(const LookupStatement& statement) {
         Grid.refresh();
     } catch (const db::DbError& e) {
         current_ = before;
-        app().msgBox(e.what(), ui::MsgIcon::Critical);
+        TellDatabaseFailure(app(), e);
     }
 }
 

@@ -169,7 +169,7 @@ void frmDRSUpdateMapping::save() {
                          "AreaCode = ?", mapped);
         db::CommitOrReadBack(*gMainConnection, stored.statement(), [&] { transaction.commit(); });
     } catch (const db::DbError& error) {
-        app().msgBox(SaveFailureText(error), ui::MsgIcon::Critical, common::gAppTitle);
+        TellSaveFailure(app(), error, "Problem in Insert and Update", common::gAppTitle);
         return;
     }
     inform("Successfully Saved");

@@ -1,5 +1,6 @@
 #include "masters/master_frame.h"
 
+#include "common/database_failure.h"
 #include "common/list_lookups.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
@@ -53,8 +54,11 @@ bool SelectEntry(ui::ListControl& list, std::string_view text) {
     return false;
 }
 
-const char* SaveFailureText(const db::DbError& error) {
-    return db::FailedForNow(error) ? error.what() : "Problem in Insert and Update";
+void TellSaveFailure(ui::Application& app, const db::DbError& error, const char* problem, const std::string& title) {
+    if (db::FailedForNow(error))
+        common::TellDatabaseFailure(app, error);
+    else
+        app.msgBox(problem, ui::MsgIcon::Critical, title);
 }
 
 MasterFrame::MasterFrame(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder,
@@ -135,7 +139,7 @@ MasterFrame::SaveOutcome MasterFrame::saveRow() {
         const bool duplicate = error.code() == db::DbError::Code::UniqueViolation &&
                                (adding || settings_.editRefusalIsDuplicate);
         if (!duplicate) {
-            app().msgBox(SaveFailureText(error), ui::MsgIcon::Critical, gCompanyName);
+            TellSaveFailure(app(), error, "Problem in Insert and Update", gCompanyName);
             return SaveOutcome::Failed;
         }
         keyTaken = true;  // a row of another PC, or another row, holds the key
@@ -165,8 +169,7 @@ bool MasterFrame::deleteRow(std::string_view sql, std::string_view rowSql, const
         db::CommitOrReadBack(*gMainConnection, {gone, params}, [&] { transaction.commit(); });
         return true;
     } catch (const db::DbError& error) {
-        app().msgBox(db::FailedForNow(error) ? error.what() : "Problem in Delete", ui::MsgIcon::Critical,
-                     gCompanyName);
+        TellSaveFailure(app(), error, "Problem in Delete", gCompanyName);
         return false;
     }
 }

@@ -49,10 +49,11 @@ std::string CurrentEntry(const ui::ListControl& list);
 // selection kept) when none does.
 bool SelectEntry(ui::ListControl& list, std::string_view text);
 
-// What a failed save tells: a lost connection (or a save whose outcome is
-// unknown) as such; a statement the server refused, which rolled the
-// transaction back, as "Problem in Insert and Update".
-const char* SaveFailureText(const db::DbError& error);
+// What a failed save or delete tells: a lost connection (or a save whose
+// outcome is unknown) as such, as every screen does; a statement the server
+// refused, which rolled the transaction back, as `problem` ("Problem in
+// Insert and Update") under `title`.
+void TellSaveFailure(ui::Application& app, const db::DbError& error, const char* problem, const std::string& title);
 
 class MasterFrame : public ui::Form {
 public:

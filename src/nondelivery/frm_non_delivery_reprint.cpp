@@ -1,5 +1,6 @@
 #include "nondelivery/frm_non_delivery_reprint.h"
 
+#include "common/database_failure.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
@@ -452,7 +453,7 @@ bool frmNonDeliveryReprint::UpdateNdStatus(const std::string& status, std::int16
         db::CommitOrReadBack(*gMainConnection, {kStatusUpdated, params}, [&] { transaction.commit(); });
         return true;
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical, gCompanyName);
+        common::TellDatabaseFailure(app(), error);
         return false;
     }
 }

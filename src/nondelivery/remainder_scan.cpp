@@ -5,6 +5,7 @@
 
 #include "nondelivery/frm_non_del_remainder.h"
 
+#include "common/database_failure.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
@@ -172,7 +173,7 @@ void frmNonDelRemainder::SaveReminderEntry() {
         blnSaved = true;
         lblReferenceValue.setCaption(reference);
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical, gAppTitle);
+        common::TellDatabaseFailure(app(), error);
         return;
     }
     txtConsign.setText({});

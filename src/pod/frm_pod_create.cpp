@@ -1,5 +1,6 @@
 #include "pod/frm_pod_create.h"
 
+#include "common/database_failure.h"
 #include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
@@ -374,7 +375,7 @@ void frmPodCreate::ConsignmentEntered() {
             return;
         }
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         return;
     }
     txtFromAddress1.setFocus();
@@ -458,7 +459,7 @@ void frmPodCreate::Save() {
         if (autoNumber)
             PrintDummyPod(app(), printers_, origin, number);
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         EnableEntryFields(true);
         cmdSave.setFocus();
         return;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "common/database_failure.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
 #include "platform/gfx/print_error.h"
@@ -68,7 +69,9 @@ bool RunTextPrint(ui::Application& app, gfx::Printer& printer, const TextPrintSt
         tellOther(app, errors, error.number(), error.what());
     } catch (const db::DbError& error) {
         printer.killDoc();
-        if (errors.databaseTitle)
+        if (db::ConnectionFailed(error))
+            common::TellDatabaseFailure(app, error);
+        else if (errors.databaseTitle)
             app.msgBox(error.what(), ui::MsgIcon::Critical, *errors.databaseTitle);
         else
             tellOther(app, errors, kUnspecifiedError, error.what());

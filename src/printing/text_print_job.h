@@ -42,8 +42,9 @@ struct TextPrintErrors {
     int trailingBlanks = 0;
     ui::MsgIcon otherIcon = ui::MsgIcon::Critical;
     std::string otherTitle = "Error";
-    // A database failure: its message under this title (critical icon);
-    // without one, as an other error.
+    // A database failure other than of the way to the server (which is
+    // told as on every screen): its message under this title (critical
+    // icon); without one, as an other error.
     std::optional<std::string> databaseTitle;
 };
 

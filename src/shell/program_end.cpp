@@ -1,5 +1,6 @@
 #include "shell/program_end.h"
 
+#include "common/database_failure.h"
 #include "common/focus_colors.h"
 #include "platform/db/error.h"
 #include "platform/ui/application.h"
@@ -69,7 +70,7 @@ void ReportOrStopOnError(ui::Application& app, const std::exception& error) {
         StopOnUnexpectedError(app, error);
         return;
     }
-    app.msgBox(error.what(), ui::MsgIcon::Critical);
+    common::TellDatabaseFailure(app, error);
     // What the operator typed stays; a code kept in the box is selected
     // whole, so the next scan replaces it instead of joining it.
     if (ui::Form* form = app.activeForm())

@@ -1468,6 +1468,8 @@ TEST_F(LostAnswer, AReadWhoseAnswerIsLostIsToldAsChangingNothing) {
             c.act(screen);
             EXPECT_TRUE(proxy->answerWithheld());
             EXPECT_EQ(program->driver().prompts(), std::vector<std::string>{db::kLostNothingChanged});
+            // Under the program's title on every screen, a report's too.
+            for (const auto& shown : program->driver().messages()) EXPECT_EQ(shown.box.title, "Despatchly");
             EXPECT_TRUE(form.isLoaded() && form.visible());
             program->driver().clearMessages();
             c.act(screen);
@@ -1476,6 +1478,42 @@ TEST_F(LostAnswer, AReadWhoseAnswerIsLostIsToldAsChangingNothing) {
         });
         ASSERT_FALSE(shell::ProgramEnded());
     }
+}
+
+// The document manifest scanner, opened by its menu command: a scan whose
+// first read (the parcel line it takes over) is lost with the server out of
+// reach is told once, and the screen goes on with the code selected in the
+// consignment box, so that the next scan replaces it and is stored once the
+// server answers again.
+TEST_F(LostAnswer, ADocumentManifestScanWithTheServerAwayIsToldOnceAndTheNextScanLands) {
+    OnReadyScreen(*program, "mnu_IMF_New", "frmIncMFScanner", {}, Ready(kManifestHeader),
+                  [&](ui::Form& form, ScreenDriver& screen) {
+                      ui::headless::Driver& d = program->driver();
+                      d.clearMessages();
+                      proxy->dropTextWith("FROM Run_HOTCManifest");
+                      proxy->setServerAway(true);
+                      d.type("MAA100053");
+                      screen.press(ui::key::Return);
+                      proxy->setServerAway(false);
+                      ASSERT_TRUE(proxy->answerWithheld());
+                      ASSERT_FALSE(shell::ProgramEnded());
+                      ASSERT_EQ(d.prompts().size(), 1u) << screen.told();
+                      EXPECT_TRUE(screen.toldLost()) << screen.told();
+                      EXPECT_TRUE(form.isLoaded() && form.visible());
+                      ASSERT_EQ(d.focusedName(), "txtConsignmentNo");
+                      const auto& box = dynamic_cast<ui::TextBox&>(d.control("txtConsignmentNo"));
+                      EXPECT_EQ(box.text(), "MAA100053");
+                      EXPECT_EQ(box.selLength(), static_cast<int>(box.text().size()));
+
+                      d.clearMessages();
+                      d.type("MAA100054");
+                      screen.press(ui::key::Return);
+                      screen.walk(kManifestHeader);
+                      EXPECT_EQ(d.prompts(), std::vector<std::string>{});
+                      EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo = 100054"), 1);
+                      EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Run_Manifest WHERE ConsignmentNo = 100053"), 0);
+                  });
+    EXPECT_FALSE(shell::ProgramEnded());
 }
 
 // A run sheet saved while the server is out of reach a while: its commit

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "common/database_failure.h"
 #include "common/flex_grid_export.h"
 #include "common/form_inputs.h"
 #include "common/picker_dates.h"
@@ -410,7 +411,7 @@ bool ReportScreen::guarded(const std::function<void()>& step, bool hourglass) {
         step();
         return true;
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical, gCompanyName);
+        common::TellDatabaseFailure(app(), error);
     }
     return false;
 }

@@ -287,8 +287,9 @@ protected:
     // title unless another is given).
     void tellNoRows(const std::string& text, std::optional<std::string> title = std::nullopt);
     // Runs a Show or a list fill, with the hourglass unless the step waits
-    // for the user (a look-up window); a database failure is told under
-    // gCompanyName and the screen stays. False after a failure.
+    // for the user (a look-up window); a database failure is told as on
+    // every screen (common::TellDatabaseFailure) and the screen stays.
+    // False after a failure.
     bool guarded(const std::function<void()>& step, bool hourglass = true);
     // The screen's text print on the current printer: the paper form (the
     // printer's own paper when empty, whatever an earlier print chose) and,

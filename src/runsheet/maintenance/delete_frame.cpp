@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/delete_frame.h"
 
+#include "common/database_failure.h"
 #include "common/field_rows.h"
 #include "common/shared_state.h"
 #include "common/typed_numbers.h"
@@ -113,7 +114,7 @@ void DeleteFrame::DeleteLine() {
         deleted = DeleteSavedLines(*gMainConnection, key_(), TrimBlanks(cboFrameOrigin.text()), number, gUserName,
                                    rules_);
     } catch (const db::DbError& error) {
-        app.msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app, error);
         return;
     }
     if (deleted == 0) {

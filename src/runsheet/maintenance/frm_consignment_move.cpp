@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/frm_consignment_move.h"
 
+#include "common/database_failure.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
 #include "common/help_windows.h"
@@ -199,7 +200,7 @@ void frmConsignmentMove::Move() {
             return;
         }
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         return;
     }
     app().msgBox("Successfully Consignment moved to Selected Runsheet", ui::MsgIcon::Information);

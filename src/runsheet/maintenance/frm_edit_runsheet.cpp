@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/frm_edit_runsheet.h"
 
+#include "common/database_failure.h"
 #include "common/field_rows.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
@@ -250,7 +251,7 @@ void frmEditRunsheet::AfterColUpdate(int col) {
         outcome = ChangeConsignmentLines(*gMainConnection, change, gLocalManifestCheck);
     } catch (const db::DbError& error) {
         putBack();
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         return;
     }
     switch (outcome.result) {

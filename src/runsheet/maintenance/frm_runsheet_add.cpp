@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/frm_runsheet_add.h"
 
+#include "common/database_failure.h"
 #include "common/field_rows.h"
 #include "common/help_windows.h"
 #include "common/shared_state.h"
@@ -419,7 +420,7 @@ void frmRunsheetAdd::UpdateStatus() {
         UpdateDeliveryReason(*gMainConnection, {BoxWhole(txtDelvyRunsheetNo.text()), PickerDay(dtpDDate)},
                              TrimBlanks(mstrOrigin), BoxWhole(mstrConsignmentNo), reason, gUserName);
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         return;
     }
     CloseStatusUpdate();

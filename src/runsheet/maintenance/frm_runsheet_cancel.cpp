@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/frm_runsheet_cancel.h"
 
+#include "common/database_failure.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/typed_numbers.h"
@@ -202,7 +203,7 @@ void frmRunsheetCancel::Cancel() {
             else
                 app().msgBox(kNoSuchRunsheet, ui::MsgIcon::Information, gCompanyName);
         } catch (const db::DbError& error) {
-            app().msgBox(error.what(), ui::MsgIcon::Critical);
+            common::TellDatabaseFailure(app(), error);
         }
     }
     cmdDelete.setEnabled(false);
@@ -239,7 +240,7 @@ void frmRunsheetCancel::Change() {
     try {
         result = MoveRunsheet(*gMainConnection, move);
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         return;
     }
     switch (result) {

@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/frm_runsheet_delete.h"
 
+#include "common/database_failure.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
@@ -154,7 +155,7 @@ void frmRunsheetDelete::DeleteLine() {
             return RefuseCode();
         }
     } catch (const db::DbError& error) {
-        app().msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app(), error);
         txtConsignNo.setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/hand_add_frame.h"
 
+#include "common/database_failure.h"
 #include "common/field_rows.h"
 #include "common/shared_state.h"
 #include "platform/db/error.h"
@@ -184,7 +185,7 @@ void HandAddFrame::AddDetails() {
     try {
         verdict = AddSavedLine(*gMainConnection, *header, line, gLocalManifestCheck, rules_);
     } catch (const db::DbError& error) {
-        app.msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app, error);
         return;
     }
     if (verdict != AddVerdict::Added) {

@@ -1,5 +1,6 @@
 #include "runsheet/maintenance/saved_runsheet_frame.h"
 
+#include "common/database_failure.h"
 #include "common/decimal_fields.h"
 #include "common/field_rows.h"
 #include "runsheet/entry/box_values.h"
@@ -141,7 +142,7 @@ void SavedRunsheetFrame::AfterColUpdate(int col) {
         outcome = ChangeSavedLine(*common::gMainConnection, change, common::gLocalManifestCheck, rule_);
     } catch (const db::DbError& error) {
         dgdRunsheet.refresh();
-        app.msgBox(error.what(), ui::MsgIcon::Critical);
+        common::TellDatabaseFailure(app, error);
         return;
     }
     // The lines read again show what is stored: the change, or the value

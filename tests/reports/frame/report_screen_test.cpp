@@ -448,7 +448,8 @@ TEST_F(ReportScreenTest, ADatabaseFailureIsToldAndTheScreenStaysOpen) {
     EXPECT_EQ(app.mousePointer(), ui::MousePointer::Default);
     ASSERT_EQ(driver.messages().size(), 1u);
     EXPECT_EQ(driver.messages()[0].box.prompt, "the server went away");
-    EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express");
+    // Under the program's title, as on every screen, not the firm's.
+    EXPECT_EQ(driver.messages()[0].box.title, "Despatchly");
     EXPECT_TRUE(screen.visible());
     EXPECT_TRUE(screen.guarded([] {}));
     // A step that waits for the user (a look-up window) runs without the hourglass.

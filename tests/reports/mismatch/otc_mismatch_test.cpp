@@ -212,7 +212,7 @@ TEST_F(OtcMismatchTest, AFailureMidwayLeavesEveryWeightAsItWas) {
         driver.answerDefault();
         driver.click("cmdUpdate");
         ASSERT_EQ(driver.messages().size(), 2u);
-        EXPECT_EQ(driver.messages()[1].box.title, gCompanyName);
+        EXPECT_EQ(driver.messages()[1].box.title, "Despatchly");  // as on every screen
         driver.clearMessages();
     });
     EXPECT_EQ(weights(1003), Lines{"1.000 "});

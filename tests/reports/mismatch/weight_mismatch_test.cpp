@@ -380,7 +380,7 @@ TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
         driver.answerDefault();
         driver.click("cmdUpdate");
         ASSERT_EQ(driver.messages().size(), 2u);
-        EXPECT_EQ(driver.messages()[1].box.title, gCompanyName);
+        EXPECT_EQ(driver.messages()[1].box.title, "Despatchly");  // as on every screen
         driver.clearMessages();
         gMainConnection->execute("ALTER TABLE Run_Manifest_Away RENAME TO Run_Manifest");
     });

@@ -283,7 +283,8 @@ TEST_F(NDPeriodReportTest, ADatabaseFailureOnShowIsToldAndTheScreenStaysWithNoth
         driver.answerDefault();
         driver.click("cmdShow");
         ASSERT_EQ(driver.messages().size(), 1u);
-        EXPECT_EQ(driver.messages()[0].box.title, "Zenpur Express Cargos");
+        // Told as on every screen: under the program's title, not the firm's.
+        EXPECT_EQ(driver.messages()[0].box.title, "Despatchly");
         EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
         EXPECT_TRUE(form.visible());
         EXPECT_FALSE(driver.control("cmdPrint").enabled());

@@ -89,6 +89,10 @@ ServerProxy& ReportStation::relayMainConnection() {
 
 void ReportStation::expectShowCutShort(const ServerProxy& relay, const ui::FlexGrid& grid) {
     ASSERT_TRUE(relay.answerWithheld());
+    // Told as on every screen: under the program's title, not the firm's.
+    ASSERT_EQ(driver.messages().size(), 1u) << ::testing::PrintToString(driver.prompts());
+    EXPECT_EQ(driver.messages()[0].box.title, "Despatchly");
+    EXPECT_EQ(driver.messages()[0].box.icon, ui::MsgIcon::Critical);
     EXPECT_EQ(takePrompts(), std::vector<std::string>{db::kLostNothingChanged});
     const std::vector<std::vector<std::string>> cut = GridCells(grid);
     ASSERT_EQ(cut.size(), 2u) << "the heading and one empty row";

@@ -62,8 +62,9 @@ public:
     // (PostgreSQL), which the test cuts in the middle of a result; the
     // connections the program opens from now on go through it too.
     ServerProxy& relayMainConnection();
-    // What a Show cut short by the relay leaves: the lost server told, the
-    // grid with its heading and one empty row, and no workbook written.
+    // What a Show cut short by the relay leaves: the lost server told once
+    // under the program's title, the grid with its heading and one empty
+    // row, and no workbook written.
     void expectShowCutShort(const ServerProxy& relay, const ui::FlexGrid& grid);
     // Show clicked with the relay stopping the answer to the text holding
     // `marker` after its first 64 KB, and what that leaves checked as above.
