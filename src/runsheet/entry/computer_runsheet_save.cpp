@@ -110,7 +110,7 @@ void frmComputerRunSheet::RegisterTypedRunsheet() {
     } catch (const db::DbError& error) {
         app().msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
                                         "\nIts lines are kept under its number; saving again saves them."),
-                     ui::MsgIcon::Critical, gCompanyName);
+                     ui::MsgIcon::Critical);
         return;
     }
     if (!registered) {

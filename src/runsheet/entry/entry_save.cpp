@@ -39,7 +39,7 @@ std::optional<NumberedRunsheet> SaveEntryRunsheet(ui::Application& app, const Sc
     } catch (const db::DbError& error) {
         app.msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
                                       "\nIts lines are kept on this PC; saving again saves them."),
-                   ui::MsgIcon::Critical, gCompanyName);
+                   ui::MsgIcon::Critical);
         return std::nullopt;
     }
     switch (result.outcome) {

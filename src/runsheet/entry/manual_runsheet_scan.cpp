@@ -244,7 +244,7 @@ void frmScannerManualRunSheet::SaveManualRunsheet() {
     } catch (const db::DbError& error) {
         app().msgBox(db::FailedSaveText("The run sheet could not be saved: ", error,
                                         "\nIts lines are kept; saving again saves them."),
-                     ui::MsgIcon::Critical, gCompanyName);
+                     ui::MsgIcon::Critical);
         Focus(txtConsignmentNo);
         return;
     }

@@ -355,8 +355,7 @@ void PendingLineEditor::StoreLine(int row) {
     try {
         stored = StoreGridLine(*gMainConnection, *rows_, row, LocalManifestChecked());
     } catch (const db::DbError& error) {
-        screen_.app().msgBox(db::FailedSaveText("The line was not saved: ", error), ui::MsgIcon::Critical,
-                             gCompanyName);
+        screen_.app().msgBox(db::FailedSaveText("The line was not saved: ", error), ui::MsgIcon::Critical);
     }
     if (stored == GridStore::AlreadyOnDay)
         Say(kAlreadyExists, gCompanyName);
