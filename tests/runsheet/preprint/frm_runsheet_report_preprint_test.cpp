@@ -306,7 +306,11 @@ TEST_F(ReprintTest, ThePageFieldsAreCheckedAgainstTheLastPrintablePage) {
     const Case cases[] = {{"txtStPgNo", "4", "Start Page No Does not exceeds No. of Pages", ""},
                           {"txtStPgNo", "0", "Start Page No Does not be zero", "1"},
                           {"txtEdPgNo", "7", "End Page No Does not exceeds No. of Pages", ""},
-                          {"txtEdPgNo", "0", "End Page No Does not be zero", ""}};
+                          {"txtEdPgNo", "0", "End Page No Does not be zero", ""},
+                          // Past 32 bits: still past the pages, never wrapped to another page.
+                          {"txtStPgNo", "4294967297", "Start Page No Does not exceeds No. of Pages", ""},
+                          {"txtEdPgNo", "4294967297", "End Page No Does not exceeds No. of Pages", ""},
+                          {"txtEdPgNo", "99999999999999999999", "End Page No Does not exceeds No. of Pages", ""}};
     Scanner(12, [&](frmRunsheetReportPreprint& s) {
         driver.focus("msgGrid");
         driver.press(ui::key::Return);
