@@ -9,6 +9,7 @@
 #include "preprint_station.h"
 #include "shell/menu_commands.h"
 #include "support/form_layout.h"
+#include "support/typed_values.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -306,11 +307,7 @@ TEST_F(ReprintTest, ThePageFieldsAreCheckedAgainstTheLastPrintablePage) {
     const Case cases[] = {{"txtStPgNo", "4", "Start Page No Does not exceeds No. of Pages", ""},
                           {"txtStPgNo", "0", "Start Page No Does not be zero", "1"},
                           {"txtEdPgNo", "7", "End Page No Does not exceeds No. of Pages", ""},
-                          {"txtEdPgNo", "0", "End Page No Does not be zero", ""},
-                          // Past 32 bits: still past the pages, never wrapped to another page.
-                          {"txtStPgNo", "4294967297", "Start Page No Does not exceeds No. of Pages", ""},
-                          {"txtEdPgNo", "4294967297", "End Page No Does not exceeds No. of Pages", ""},
-                          {"txtEdPgNo", "99999999999999999999", "End Page No Does not exceeds No. of Pages", ""}};
+                          {"txtEdPgNo", "0", "End Page No Does not be zero", ""}};
     Scanner(12, [&](frmRunsheetReportPreprint& s) {
         driver.focus("msgGrid");
         driver.press(ui::key::Return);
@@ -320,6 +317,17 @@ TEST_F(ReprintTest, ThePageFieldsAreCheckedAgainstTheLastPrintablePage) {
             driver.focus(c.field);
             driver.answerDefault();
             Field(c.typed);
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(driver.get<ui::TextBox>(c.field).text(), c.left);
+            EXPECT_EQ(driver.focusedName(), c.field);
+        }
+        // A pasted page past 32 bits in the boxes' three characters is past
+        // the pages, never wrapped to another page.
+        for (const Case& c : {Case{"txtStPgNo", "9e9", "Start Page No Does not exceeds No. of Pages", ""},
+                              Case{"txtEdPgNo", "9e9", "End Page No Does not exceeds No. of Pages", ""}}) {
+            SCOPED_TRACE(std::string("pasted into ") + c.field);
+            driver.answerDefault();
+            KeyIntoBox(driver, c.field, c.typed, Keyed::Pasted);
             EXPECT_EQ(takePrompts(), std::vector<std::string>{c.message});
             EXPECT_EQ(driver.get<ui::TextBox>(c.field).text(), c.left);
             EXPECT_EQ(driver.focusedName(), c.field);
