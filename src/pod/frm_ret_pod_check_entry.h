@@ -123,7 +123,7 @@ private:
     void ReasonEntered();
     void MobileEntered();
     bool MobileOfScan(std::string& mobile, int& smsStatus);
-    void FocusDelvyPoints();
+    void FocusOrHeader(ui::Control& box);
     void ScanEntered();
     void NormalWrite(const std::string& mobile, int smsStatus);
     void EditWrite(const std::string& mobile, int smsStatus);

@@ -171,7 +171,7 @@ void frmRetPODCheckEntry::DelvyPointsEntered() {
     if (Trim(txtDelvyPoints.text()).empty() || LeadingNumber(txtDelvyPoints.text()) == 0) {
         if (mLoadDetails == 2) {
             txtDelvyPoints.setText("0");
-            txtReasonCode.setFocus();
+            FocusOrHeader(txtReasonCode);
             return;
         }
         if (!NeedsNoDelvyPoints()) {
@@ -184,7 +184,7 @@ void frmRetPODCheckEntry::DelvyPointsEntered() {
         txtDelvyPoints.setText({});
         return;
     }
-    txtReasonCode.setFocus();
+    FocusOrHeader(txtReasonCode);
 }
 
 void frmRetPODCheckEntry::ShowReasonList() {
@@ -248,12 +248,19 @@ void frmRetPODCheckEntry::MobileEntered() {
     if (MobileOfScan(mobile, smsStatus)) txtConsignmentNo.setFocus();
 }
 
-// The delivery points box opens with the last delivery time: a scan stopped
-// by the delivery points before that keeps its code in the consignment box
-// and sends the operator to the first header entry still to be made.
-void frmRetPODCheckEntry::FocusDelvyPoints() {
-    if (txtDelvyPoints.enabled()) {
-        txtDelvyPoints.setFocus();
+// Where a step sends the focus to a box the screen keeps closed at that
+// moment: the delivery points box opens with the last delivery time, so a
+// scan stopped by the delivery points before that keeps its code in the
+// consignment box and the operator is sent to the first header entry still
+// to be made; once the entry was given up (Esc), to New.
+void frmRetPODCheckEntry::FocusOrHeader(ui::Control& box) {
+    if (box.canFocusNow()) {
+        box.setFocus();
+        return;
+    }
+    if (!txtRunSheetNo.enabled()) {
+        cmdNew.setEnabled(true);
+        cmdNew.setFocus();
         return;
     }
     const bool accepted = SecondsOfDay(lblLastDrsTime.caption()) >= 0;
@@ -287,13 +294,13 @@ void frmRetPODCheckEntry::ScanEntered() {
     if (LeadingNumber(txtDelvyPoints.text()) > LeadingNumber(txtTotalDocs.text())) {
         Say("Delivery Points is Greater than Total Documents. Please check Delivery Points");
         txtDelvyPoints.setText({});
-        FocusDelvyPoints();
+        FocusOrHeader(txtDelvyPoints);
         return;
     }
     if (Trim(txtDelvyPoints.text()).empty() || LeadingNumber(txtDelvyPoints.text()) == 0) {
         if (!NeedsNoDelvyPoints() && mLoadDetails != 2) {
             Say("Enter Delivery Points");
-            FocusDelvyPoints();
+            FocusOrHeader(txtDelvyPoints);
             return;
         }
         txtDelvyPoints.setText("0");

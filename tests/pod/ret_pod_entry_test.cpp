@@ -351,6 +351,26 @@ TEST_F(RetPodEntry, AScanBeforeTheHeaderIsTakenLeadsBackToTheHeader) {
     EXPECT_EQ(Line(123, "DRSNo"), "NULL");
 }
 
+// The delivery points box stays open after Esc gave the entry up; Enter
+// there, where it would lead into the closed reason box, leads to New.
+TEST_F(RetPodEntry, EnterInTheDeliveryPointsOfAnEntryGivenUpLeadsToNew) {
+    Month("UPDATE RunsheetMaster SET LoadDetails = 2");
+    pod::frmRetPODCheckEntry& screen = Header("345");
+    screen.dtpPTime.userSetValue(local_days{year{2024} / 3 / 7} + hours{14});
+    Enter();
+    Enter();
+    ASSERT_EQ(driver.focusedName(), "txtReasonCode");
+    driver.press(ui::key::Escape);
+    EXPECT_EQ(driver.focusedName(), "cmdExit");
+    ASSERT_TRUE(screen.txtDelvyPoints.enabled());
+    driver.focus("txtDelvyPoints");
+    screen.txtDelvyPoints.setText({});
+    Enter();
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+    EXPECT_EQ(driver.focusedName(), "cmdNew");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tab_ReturnPODMaster"), 0);
+}
+
 // The delivery points against the total documents and the area.
 TEST_F(RetPodEntry, DeliveryPoints) {
     Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, Area_TypeID) VALUES ('OFD', 'OFFICE DELIVERY', 1)");

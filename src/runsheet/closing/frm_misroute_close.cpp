@@ -277,7 +277,7 @@ void frmMisrouteClose::RunsheetEntered() {
         return;
     }
     if (gMainConnection
-            ->query(kRunsheet, {static_cast<std::int64_t>(number), FromLocal(dtpRunsheetDate.value()).dateOnly(),
+            ->query(kRunsheet, {TypedKey(txtRunsheetNo.text()), FromLocal(dtpRunsheetDate.value()).dateOnly(),
                                 TrimBlanks(cboBranch.text())})
             .eof()) {
         app().msgBox(kNoSuchRunsheet, ui::MsgIcon::Information, gCompanyName);

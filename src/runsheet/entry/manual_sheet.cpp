@@ -1,5 +1,6 @@
 #include "runsheet/entry/manual_sheet.h"
 
+#include "common/typed_numbers.h"
 #include "platform/db/command.h"
 #include "platform/db/lost_commit.h"
 #include "runsheet/entry/box_values.h"
@@ -96,7 +97,7 @@ SheetSaved SaveManualSheet(db::Connection& month, const ManualSheetSave& save) {
     registration.addInput("RunsheetNo", db::Value::Kind::Integer, number);
     registration.addInput("RunsheetDate", db::Value::Kind::DateTime, save.date.dateOnly());
     registration.addInput("AreaCode", db::Value::Kind::Text, save.area);
-    registration.addInput("StaffCode", db::Value::Kind::Integer, static_cast<long long>(BoxNumber(save.staff)));
+    registration.addInput("StaffCode", db::Value::Kind::Integer, common::TypedKey(save.staff));
     registration.addInput("Mode", db::Value::Kind::Text, save.mode);
     registration.addInput("Count", db::Value::Kind::Integer, lines);
     registration.addInput("LoadDetails", db::Value::Kind::Integer, save.loadNo);

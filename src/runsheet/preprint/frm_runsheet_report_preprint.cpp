@@ -40,7 +40,7 @@ constexpr const char* kNumberUsed = "SELECT 1 FROM RunsheetDetails WHERE Bar_RSN
 constexpr const char* kNotFound = "This DRS No is Not Found";
 constexpr const char* kAlreadyExists = "This DRS No is Already Exists";
 
-int PageField(const ui::TextBox& box) { return static_cast<int>(std::lround(FieldNumber(box.text()))); }
+int PageField(const ui::TextBox& box) { return PageFieldNumber(box.text()); }
 
 bool Blank(const ui::TextBox& box) { return Trim(box.text()).empty(); }
 

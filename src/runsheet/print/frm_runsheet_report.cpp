@@ -47,8 +47,6 @@ constexpr ui::Color kWhite = gfx::rgb(255, 255, 255);
 constexpr ui::Color kYellow = gfx::rgb(255, 255, 0);
 
 // A page number as the print reads it: rounded, halves to the even number.
-int PageFieldNumber(const std::string& text) { return static_cast<int>(std::nearbyint(FieldNumber(text))); }
-
 db::DateTime DateOnly(const db::DateTime& value) { return value.dateOnly(); }
 
 } // namespace
@@ -391,7 +389,7 @@ void frmRunsheetReport::goToRow(int row) {
 }
 
 void frmRunsheetReport::nextPage() {
-    const int page = static_cast<int>(FieldNumber(lblPageNoValue.caption()));
+    const int page = BoxCount(lblPageNoValue.caption());
     // Paging stops at the last page the grid holds.
     if (page >= pageCount_ || firstRowOf(page + 1) >= msgGrid.rows()) {
         app().msgBox("This is the Last Page", ui::MsgIcon::Information, gCompanyName);
@@ -401,7 +399,7 @@ void frmRunsheetReport::nextPage() {
 }
 
 void frmRunsheetReport::previousPage() {
-    const int page = static_cast<int>(FieldNumber(lblPageNoValue.caption()));
+    const int page = BoxCount(lblPageNoValue.caption());
     if (page <= 1) {
         app().msgBox("This is the First Page", ui::MsgIcon::Information, gCompanyName);
         return;

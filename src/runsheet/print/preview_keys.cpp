@@ -1,8 +1,11 @@
 #include "runsheet/print/preview_keys.h"
 
 #include "platform/ui/keys.h"
+#include "common/decimal_fields.h"
 #include "runsheet/entry/box_values.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace despatchly::runsheet {
@@ -40,6 +43,13 @@ double FieldNumber(std::string_view text) {
     for (char c : text)
         if (c != ' ') digits += c;
     return BoxNumber(digits);
+}
+
+int PageFieldNumber(std::string_view text) {
+    const double page = std::nearbyint(FieldNumber(text));
+    if (!(std::fabs(page) <= static_cast<double>(common::kWholeColumnMax)))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(page);
 }
 
 } // namespace despatchly::runsheet

@@ -19,5 +19,8 @@ int ConsumeEnterAndEsc(int& keyCode);
 // A box's text read as a number: blanks anywhere skipped, reading stopped
 // at the first character that cannot continue it; 0 when there is none.
 double FieldNumber(std::string_view text);
+// A page box's whole number, rounded; one past any page count when it lies
+// beyond 32 bits, so that it is refused as past the pages.
+int PageFieldNumber(std::string_view text);
 
 } // namespace despatchly::runsheet

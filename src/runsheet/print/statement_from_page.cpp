@@ -37,8 +37,7 @@ constexpr int kSerialRows = 11;
 int StartSerial(const ui::FlexGrid& grid, int page) {
     const int first = FirstRowOfPage(page);
     for (int row = first; row < first + kSerialRows && row < grid.rows(); ++row) {
-        const double value = BoxNumber(grid.textMatrix(row, 0));
-        if (value != 0) return static_cast<int>(value);
+        if (const int serial = BoxCount(grid.textMatrix(row, 0)); serial != 0) return serial;
     }
     return 0;
 }

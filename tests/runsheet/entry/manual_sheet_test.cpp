@@ -9,6 +9,7 @@
 #include "common/shared_state.h"
 #include "pod/frm_pod_create.h"
 #include "runsheet/entry/entry_lists.h"
+#include "support/typed_values.h"
 
 namespace despatchly::testing {
 namespace {
@@ -410,6 +411,27 @@ TEST_F(ManualSheet, TheAreaListOffersEveryBranchAndAPickIsTaken) {
         EXPECT_EQ(s.lblStaffNameValue.caption(), "RAMU");
         EXPECT_EQ(Focused(), "txtOrigin");
     });
+}
+
+// The box holds 14 characters, but a pasted exponent reaches past what the
+// consignment column keeps: refused at the box by name, not taken as none
+// (which would offer a dummy POD), and no line is stored.
+TEST_F(ManualSheet, APastedConsignmentNumberBeyondItsColumnIsRefusedAtTheBox) {
+    common::gBranchCode = "ZNP";
+    const long long lines = Count("SELECT COUNT(*) FROM RunsheetDetails");
+    for (const char* number : {"1e19", "1e308", "99e99999"}) {
+        SCOPED_TRACE(number);
+        OnScreen([&](frmManualRunSheet&) {
+            StartSheet("3001");
+            Enter("XYZ");
+            driver.answerDefault();
+            KeyIntoBox(driver, "txtConsignmentNo", number, Keyed::Pasted);
+            EXPECT_EQ(TakePrompts(),
+                      std::vector<std::string>{"Consignment No is too large: enter at most 9223372036854775807"});
+            EXPECT_EQ(Focused(), "txtConsignmentNo");
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails"), lines);
+        });
+    }
 }
 
 TEST_F(ManualSheet, AnEmptyConsignmentNumberOffersADummyPodThatFillsTheBoxes) {

@@ -9,6 +9,7 @@
 #include "preprint_station.h"
 #include "shell/menu_commands.h"
 #include "support/form_layout.h"
+#include "support/typed_values.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -316,6 +317,17 @@ TEST_F(ReprintTest, ThePageFieldsAreCheckedAgainstTheLastPrintablePage) {
             driver.focus(c.field);
             driver.answerDefault();
             Field(c.typed);
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(driver.get<ui::TextBox>(c.field).text(), c.left);
+            EXPECT_EQ(driver.focusedName(), c.field);
+        }
+        // A pasted page past 32 bits in the boxes' three characters is past
+        // the pages, never wrapped to another page.
+        for (const Case& c : {Case{"txtStPgNo", "9e9", "Start Page No Does not exceeds No. of Pages", ""},
+                              Case{"txtEdPgNo", "9e9", "End Page No Does not exceeds No. of Pages", ""}}) {
+            SCOPED_TRACE(std::string("pasted into ") + c.field);
+            driver.answerDefault();
+            KeyIntoBox(driver, c.field, c.typed, Keyed::Pasted);
             EXPECT_EQ(takePrompts(), std::vector<std::string>{c.message});
             EXPECT_EQ(driver.get<ui::TextBox>(c.field).text(), c.left);
             EXPECT_EQ(driver.focusedName(), c.field);
