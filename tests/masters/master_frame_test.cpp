@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace despatchly::testing {
 namespace {
@@ -33,6 +35,10 @@ public:
     // The case's screen opened from its menu item, its script run, then
     // `fill`, then Save: the empty box is asked for and nothing is stored.
     void SaveIsRefused(const RequiredCase& c, const std::function<void()>& fill);
+
+    // A new area saved from its menu item with its code and name pasted;
+    // what the table then holds, "code|name" a row.
+    std::vector<std::string> AreaSavedAsPasted(const char* code, const char* name);
 };
 
 // Each screen changes its first row so that the table refuses the key;
@@ -301,25 +307,8 @@ TEST_F(MasterFrameTest, ACodeOrNameOfInvisibleCharactersIsRefusedAsAnEmptyOne) {
     }
 
     // Around a code and a name they are taken away.
-    driver.onModal("frmAreaMaster", [&](ui::Form& screen) {
-        driver.click("cmdNew");
-        for (const auto& [box, typed] :
-             {std::pair{"txtAreaCode", "\u200BAR01\t"}, {"txtAreaName", "\u00A0ANNA NAGAR\u200F"}}) {
-            driver.focus(box);
-            app.setClipboardText(typed);
-            driver.pressCtrl('V');
-        }
-        driver.pick("cboBCode", 0);
-        driver.answerDefault();
-        driver.click("cmdSave");
-        EXPECT_EQ(driver.prompts().back(), "Successfully Added");
-        screen.unload();
-    });
-    chooseMenu("mnuAreaMaster");
-    db::Recordset row = month("SELECT AreaCode, AreaName FROM Run_AreaMaster");
-    ASSERT_FALSE(row.eof());
-    EXPECT_EQ(row.field(0).asText(), "AR01");
-    EXPECT_EQ(row.field(1).asText(), "ANNA NAGAR");
+    EXPECT_EQ(AreaSavedAsPasted("\u200BAR01\t", "\u00A0ANNA NAGAR\u200F"),
+              std::vector<std::string>{"AR01|ANNA NAGAR"});
 }
 
 // A code with a character inside that does not show, or a space other than
@@ -365,10 +354,14 @@ TEST_F(MasterFrameTest, ACodeHoldsOnlyCharactersThatShow) {
 
     // Beside the refused ones: a code with a blank is stored, and the
     // name's no-break and ideographic spaces are stored as blanks.
+    EXPECT_EQ(AreaSavedAsPasted("AR 02", "ANNA\u00A0NAGAR\u3000WEST"),
+              std::vector<std::string>{"AR 02|ANNA NAGAR WEST"});
+}
+
+std::vector<std::string> MasterFrameTest::AreaSavedAsPasted(const char* code, const char* name) {
     driver.onModal("frmAreaMaster", [&](ui::Form& screen) {
         driver.click("cmdNew");
-        for (const auto& [box, typed] :
-             {std::pair{"txtAreaCode", "AR 02"}, {"txtAreaName", "ANNA\u00A0NAGAR\u3000WEST"}}) {
+        for (const auto& [box, typed] : {std::pair{"txtAreaCode", code}, {"txtAreaName", name}}) {
             driver.focus(box);
             app.setClipboardText(typed);
             driver.pressCtrl('V');
@@ -380,12 +373,10 @@ TEST_F(MasterFrameTest, ACodeHoldsOnlyCharactersThatShow) {
         screen.unload();
     });
     chooseMenu("mnuAreaMaster");
-    db::Recordset row = month("SELECT AreaCode, AreaName FROM Run_AreaMaster");
-    ASSERT_FALSE(row.eof());
-    EXPECT_EQ(row.field(0).asText(), "AR 02");
-    EXPECT_EQ(row.field(1).asText(), "ANNA NAGAR WEST");
-    row.moveNext();
-    EXPECT_TRUE(row.eof());
+    std::vector<std::string> rows;
+    for (db::Recordset row = month("SELECT AreaCode, AreaName FROM Run_AreaMaster"); !row.eof(); row.moveNext())
+        rows.push_back(row.field(0).asText() + "|" + row.field(1).asText());
+    return rows;
 }
 
 // The reason screens' boxes refuse a blank text at Enter, before Save can be
