@@ -3,13 +3,16 @@
 #include "common/field_rows.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "common/decimal_fields.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "manifests/entry_helpers.h"
 #include "manifests/incoming_manifest_sheet.h"
 #include "manifests/manifest_choice.h"
 #include "manifests/scan_code.h"
 
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -128,8 +131,14 @@ void frmManifestPrint::WireEvents() {
             FocusOn(dtpFromDate);
         }
     };
-    cmdShow.onClick = [this] { Show(); };
-    cmdPrint.onClick = [this] { Print(); };
+    cmdShow.onClick = [this] {
+        if (NumberFits())
+            Show();
+    };
+    cmdPrint.onClick = [this] {
+        if (NumberFits())
+            Print();
+    };
     cmdExit.onClick = [this] { unload(); };
 }
 
@@ -161,8 +170,18 @@ frmManifestPrint::Choice frmManifestPrint::Chosen() const {
     Choice choice{PickerDay(dtpFromDate), Trim(cboOrigin.text()), std::nullopt};
     const std::string number = Trim(cboMFNo.text());
     if (!number.empty())
-        choice.number = std::int64_t(LeadingNumber(number));
+        choice.number = TypedKey(number);
     return choice;
+}
+
+bool frmManifestPrint::NumberFits() {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    if (TypedWhole(cboMFNo.text(), kLargest))
+        return true;
+    app().msgBox(WholeTooLargeText("Manifest No.", kLargest), ui::MsgIcon::Information);
+    cboMFNo.setText("");
+    FocusOn(cboMFNo);
+    return false;
 }
 
 std::string frmManifestPrint::Choice::condition(db::Params& params, const std::string& station) const {
