@@ -284,7 +284,7 @@ void frmIncHOTCManifest::ManifestNoEntered() {
         FocusOn(txtManifestBy);
         return;
     }
-    if (!ManifestNoFits())
+    if (!ManifestNoFits(txtManifestNo))
         return;
     const std::int64_t number = ManifestNo();
     manifestFromSeries_ = false;
@@ -415,7 +415,7 @@ bool frmIncHOTCManifest::SaveTestsPass(const db::DateTime& server) {
         FocusOn(txtConsignmentNo);
         return false;
     }
-    if (!ManifestNoFits() || !CodManifestNoGiven())
+    if (!ManifestNoFits(txtManifestNo) || !CodManifestNoGiven())
         return false;
     if (!BranchChosen())
         return false;

@@ -172,7 +172,7 @@ void frmIncManifestScanner::StartWithNew() {
 }
 
 void frmIncManifestScanner::ContinueTypedManifest() {
-    if (!ManifestNoFits())
+    if (!ManifestNoFits(txtManifestNo))
         return;
     const std::int64_t number = ManifestNo();
     if (number == 0) {

@@ -3,7 +3,6 @@
 #include "common/field_rows.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
-#include "common/decimal_fields.h"
 #include "common/text_fields.h"
 #include "common/typed_numbers.h"
 #include "manifests/entry_helpers.h"
@@ -12,7 +11,6 @@
 #include "manifests/scan_code.h"
 
 #include <chrono>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -132,11 +130,11 @@ void frmManifestPrint::WireEvents() {
         }
     };
     cmdShow.onClick = [this] {
-        if (NumberFits())
+        if (ManifestNoFits(cboMFNo))
             Show();
     };
     cmdPrint.onClick = [this] {
-        if (NumberFits())
+        if (ManifestNoFits(cboMFNo))
             Print();
     };
     cmdExit.onClick = [this] { unload(); };
@@ -172,16 +170,6 @@ frmManifestPrint::Choice frmManifestPrint::Chosen() const {
     if (!number.empty())
         choice.number = TypedKey(number);
     return choice;
-}
-
-bool frmManifestPrint::NumberFits() {
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    if (TypedWhole(cboMFNo.text(), kLargest))
-        return true;
-    app().msgBox(WholeTooLargeText("Manifest No.", kLargest), ui::MsgIcon::Information);
-    cboMFNo.setText("");
-    FocusOn(cboMFNo);
-    return false;
 }
 
 std::string frmManifestPrint::Choice::condition(db::Params& params, const std::string& station) const {

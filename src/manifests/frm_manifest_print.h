@@ -51,10 +51,6 @@ private:
         std::string condition(db::Params& params, const std::string& station) const;
     };
     Choice Chosen() const;
-    // The typed manifest number lies within what the manifest column keeps;
-    // otherwise the operator is told so with the largest, the number is
-    // emptied and takes the focus, and the answer is false.
-    bool NumberFits();
 
     gfx::Printers& printers_;
     const std::filesystem::path programFolder_;

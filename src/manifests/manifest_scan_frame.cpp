@@ -1,10 +1,10 @@
 #include "manifests/manifest_scan_frame.h"
 
+#include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
-#include "common/decimal_fields.h"
 #include "common/text_fields.h"
 #include "common/typed_numbers.h"
 #include "manifests/document_lines.h"
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <limits>
 
 namespace despatchly::manifests {
 
@@ -361,16 +360,6 @@ bool ManifestScanFrame::ContinueExistingManifest(std::int64_t number, ui::Contro
 }
 
 std::int64_t ManifestScanFrame::ManifestNo() const { return TypedKey(txtManifestNo.text()); }
-
-bool ManifestScanFrame::ManifestNoFits() {
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    if (TypedWhole(txtManifestNo.text(), kLargest))
-        return true;
-    Say(WholeTooLargeText("Manifest No.", kLargest));
-    txtManifestNo.setText("");
-    FocusOn(txtManifestNo);
-    return false;
-}
 
 void ManifestScanFrame::Say(const std::string& text) { app().msgBox(text, ui::MsgIcon::Information); }
 

@@ -174,10 +174,6 @@ protected:
     // The manifest number the box holds: 0 for none, or for one past what
     // the manifest column keeps, which ManifestNoFits refuses.
     std::int64_t ManifestNo() const;
-    // The box's manifest number lies within what the manifest column keeps;
-    // otherwise the operator is told so with the largest, the box is
-    // emptied and takes the focus, and the answer is false.
-    bool ManifestNoFits();
 
     void Say(const std::string& text);
     void SayLineChanged();

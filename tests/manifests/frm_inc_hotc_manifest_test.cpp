@@ -361,6 +361,46 @@ TEST_F(ParcelScreenTest, AManifestNumberPastTheColumnIsRefusedAtItsBox) {
     }
 }
 
+// Pieces past the screen's largest either way are refused at the save, the
+// box set back to one piece; the largest is stored.
+TEST_F(ParcelScreenTest, PiecesPastTheLargestAreRefusedEitherWay) {
+    open(false);
+    enterHeaderAndScan("BLR71");
+    struct Case {
+        std::string pasted;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"2001", true},
+        {"-99999999999", true},
+        {"99999999999999999999", true},
+        {"2000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        driver.focus("txtNoOfPcs");
+        driver.pressCtrl('A');
+        driver.app().setClipboardText(c.pasted);
+        driver.pressCtrl('V');
+        driver.focus("txtWeight");
+        driver.pressCtrl('A');
+        driver.type("1");
+        driver.clearMessages();
+        if (c.refused)
+            driver.answerDefault();
+        driver.press(Return);
+        EXPECT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(driver.prompts(),
+                  c.refused ? std::vector<std::string>{"Enter Correct No. Of Pieces"} : std::vector<std::string>{});
+        if (c.refused) {
+            EXPECT_EQ(driver.focusedName(), "txtNoOfPcs");
+            EXPECT_EQ(screen->txtNoOfPcs.text(), "1");
+        }
+        EXPECT_EQ(lines(), c.refused ? 0 : 1);
+    }
+    EXPECT_EQ(lines("ConsignmentNo = 71 AND NOOFPCS = 2000"), 1);
+}
+
 TEST_F(ParcelScreenTest, DeleteClosesTheSerialsUp) {
     open(false);
     enterHeaderAndScan("BLR31");
