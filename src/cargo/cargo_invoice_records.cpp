@@ -6,12 +6,14 @@
 #include "cargo/frm_gargo_invoice.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/db/connection.h"
 #include "platform/db/lost_commit.h"
 #include "platform/ui/text.h"
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace despatchly::cargo {
 
@@ -118,6 +120,11 @@ bool frmGargoInvoice::addInvoice() {
         app().msgBox(kMissingHeader, ui::MsgIcon::Information);
         return false;
     }
+    // The billed lines keep the number an outgoing invoice's number starts
+    // with in a 64-bit column.
+    constexpr std::int64_t kLargestBilled = std::numeric_limits<std::int64_t>::max();
+    if (!incoming && !common::BoxWhole(txtInvoiceNumber, "Invoice No", kLargestBilled))
+        return false;
     const db::DateTime date = PickedDay(DTPInvoiceDate);
     const db::Decimal grand = amount(NumberIn(txtgrandTotal.text()));
     db::Connection& connection = *gMainConnection;
@@ -136,7 +143,7 @@ bool frmGargoInvoice::addInvoice() {
                                        PickedDay(DTPFromDate), PickedDay(DTPToDate), type, grand});
     insertLines(connection, invoiceNo, date, type);
     connection.execute(kInsertReceipt, {invoiceNo, date, grand, type});
-    connection.execute(kMarkBilled, {static_cast<std::int64_t>(ui::leadingNumber(invoiceNo)), PickedDay(DTPFromDate),
+    connection.execute(kMarkBilled, {common::TypedKey(invoiceNo), PickedDay(DTPFromDate),
                                      PickedDay(DTPToDate), NumberIn(txtWeight.text()), to});
     db::CommitOrReadBack(connection, {kStoredHeader, {invoiceNo, date, type, from, to}}, [&] { transaction.commit(); });
     txtInvoiceNumber.setText(invoiceNo);

@@ -1,14 +1,17 @@
 #include "manifests/entry_helpers.h"
 
+#include "common/decimal_fields.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "server/database_names.h"
 #include "shell/screen_guard.h"
 #include "shell/server_values.h"
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 namespace despatchly::manifests {
 
@@ -38,6 +41,28 @@ void FocusOn(ui::Control& control) {
         control.setEnabled(true);
     if (control.canFocusNow())
         control.setFocus();
+}
+
+namespace {
+
+bool ManifestNoFits(ui::Control& box, std::string_view text, const std::function<void()>& empty) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    if (TypedWhole(text, kLargest))
+        return true;
+    box.form().app().msgBox(WholeTooLargeText("Manifest No.", kLargest), ui::MsgIcon::Information);
+    empty();
+    FocusOn(box);
+    return false;
+}
+
+} // namespace
+
+bool ManifestNoFits(ui::TextBox& box) {
+    return ManifestNoFits(box, box.text(), [&] { box.setText(""); });
+}
+
+bool ManifestNoFits(ui::ComboBox& box) {
+    return ManifestNoFits(box, box.text(), [&] { box.setText(""); });
 }
 
 bool FillListFromTable(ui::ComboBox& list, std::string_view select, const std::string& emptyMessage, bool blankFirst,

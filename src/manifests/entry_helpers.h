@@ -19,6 +19,12 @@ namespace despatchly::manifests {
 // makes must land even when the operator went back past a field.
 void FocusOn(ui::Control& control);
 
+// The manifest number typed in the box lies within what the manifest column
+// keeps; otherwise the operator is told so with the largest, the box is
+// emptied and takes the focus, and the answer is false.
+bool ManifestNoFits(ui::TextBox& box);
+bool ManifestNoFits(ui::ComboBox& box);
+
 // Fills the list with the first column of `select` (a constant statement),
 // after a blank first item when asked. No row: the message (critical icon)
 // and the list stays as it was; false then.

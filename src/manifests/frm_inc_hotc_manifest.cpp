@@ -6,6 +6,7 @@
 #include "common/line_start.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "manifests/parcel_lines.h"
 #include "manifests/scan_code.h"
 #include "platform/serial/serial_error.h"
@@ -226,9 +227,8 @@ void frmIncHOTCManifest::ClearManifestEntry() {
 
 // The manifest of the header: its date, number and sending station.
 db::Recordset frmIncHOTCManifest::GridLines() {
-    return gMainConnection->query(kLastLines, {Trim(cboBranch.text()),
-                                               std::int64_t(LeadingNumber(txtManifestNo.text())),
-                                               Trim(txtOrigin.text()), PickerDay(dtpManifestDate)});
+    return gMainConnection->query(kLastLines, {Trim(cboBranch.text()), ManifestNo(), Trim(txtOrigin.text()),
+                                               PickerDay(dtpManifestDate)});
 }
 
 void frmIncHOTCManifest::ShowOwnColumns(int row, const std::vector<db::Value>& line) {
@@ -237,8 +237,8 @@ void frmIncHOTCManifest::ShowOwnColumns(int row, const std::vector<db::Value>& l
 }
 
 std::string frmIncHOTCManifest::GridSelection() const {
-    return Trim(cboBranch.text()) + "\n" + std::to_string(std::int64_t(LeadingNumber(txtManifestNo.text()))) + "\n" +
-           Trim(txtOrigin.text()) + "\n" + DayText(PickerDay(dtpManifestDate));
+    return Trim(cboBranch.text()) + "\n" + std::to_string(ManifestNo()) + "\n" + Trim(txtOrigin.text()) + "\n" +
+           DayText(PickerDay(dtpManifestDate));
 }
 
 void frmIncHOTCManifest::StartWithNew() {
@@ -284,7 +284,9 @@ void frmIncHOTCManifest::ManifestNoEntered() {
         FocusOn(txtManifestBy);
         return;
     }
-    const auto number = std::int64_t(LeadingNumber(txtManifestNo.text()));
+    if (!ManifestNoFits(txtManifestNo))
+        return;
+    const std::int64_t number = ManifestNo();
     manifestFromSeries_ = false;
     if (ContinueExistingManifest(number, txtManifestBy))
         return;
@@ -355,7 +357,7 @@ void frmIncHOTCManifest::Scan() {
 // A COD consignment goes only on a manifest whose number is known; otherwise
 // the operator is told and sent to the number.
 bool frmIncHOTCManifest::CodManifestNoGiven() {
-    if (scanOrigin_ != "COD" || LeadingNumber(txtManifestNo.text()) != 0)
+    if (scanOrigin_ != "COD" || ManifestNo() != 0)
         return true;
     Say("Enter Manifest No. for COD Consignments");
     FocusOn(txtManifestNo);
@@ -413,13 +415,13 @@ bool frmIncHOTCManifest::SaveTestsPass(const db::DateTime& server) {
         FocusOn(txtConsignmentNo);
         return false;
     }
-    if (!CodManifestNoGiven())
+    if (!ManifestNoFits(txtManifestNo) || !CodManifestNoGiven())
         return false;
     if (!BranchChosen())
         return false;
     if (Trim(txtNoOfPcs.text()).empty())
         txtNoOfPcs.setText("1");
-    if (LeadingNumber(txtNoOfPcs.text()) > kMaxPieces) {
+    if (!TypedWhole(txtNoOfPcs.text(), kMaxPieces)) {
         Say("Enter Correct No. Of Pieces");
         txtNoOfPcs.setText("1");
         FocusOn(txtNoOfPcs);
@@ -470,8 +472,8 @@ void frmIncHOTCManifest::Save() {
         save = UpdateParcelLine(*gMainConnection, *edited_, line);
     } else {
         line.createDate = serverNow_;
-        ParcelManifest manifest{PickerDay(dtpManifestDate), std::int64_t(LeadingNumber(txtManifestNo.text())),
-                                Trim(txtOrigin.text()), manifestFromSeries_};
+        ParcelManifest manifest{PickerDay(dtpManifestDate), ManifestNo(), Trim(txtOrigin.text()),
+                                manifestFromSeries_};
         save = InsertParcelLine(*gMainConnection, manifest, line, std::span(answers).subspan(1));
     }
     ClearEditState();
@@ -576,7 +578,7 @@ void frmIncHOTCManifest::SelectGridAtStatus() {
 LineKey frmIncHOTCManifest::RowManifest(int) const {
     LineKey key;
     key.date = PickerDay(dtpManifestDate);
-    key.manifestNo = std::int64_t(LeadingNumber(txtManifestNo.text()));
+    key.manifestNo = ManifestNo();
     key.destination = Trim(txtOrigin.text());
     return key;
 }

@@ -172,7 +172,9 @@ void frmIncManifestScanner::StartWithNew() {
 }
 
 void frmIncManifestScanner::ContinueTypedManifest() {
-    const auto number = std::int64_t(LeadingNumber(txtManifestNo.text()));
+    if (!ManifestNoFits(txtManifestNo))
+        return;
+    const std::int64_t number = ManifestNo();
     if (number == 0) {
         app().msgBox("Enter Valid Manifest Number", ui::MsgIcon::Information, gCompanyName);
         txtManifestNo.setText("");

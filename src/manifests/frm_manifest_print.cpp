@@ -4,6 +4,7 @@
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "manifests/entry_helpers.h"
 #include "manifests/incoming_manifest_sheet.h"
 #include "manifests/manifest_choice.h"
@@ -128,8 +129,14 @@ void frmManifestPrint::WireEvents() {
             FocusOn(dtpFromDate);
         }
     };
-    cmdShow.onClick = [this] { Show(); };
-    cmdPrint.onClick = [this] { Print(); };
+    cmdShow.onClick = [this] {
+        if (ManifestNoFits(cboMFNo))
+            Show();
+    };
+    cmdPrint.onClick = [this] {
+        if (ManifestNoFits(cboMFNo))
+            Print();
+    };
     cmdExit.onClick = [this] { unload(); };
 }
 
@@ -161,7 +168,7 @@ frmManifestPrint::Choice frmManifestPrint::Chosen() const {
     Choice choice{PickerDay(dtpFromDate), Trim(cboOrigin.text()), std::nullopt};
     const std::string number = Trim(cboMFNo.text());
     if (!number.empty())
-        choice.number = std::int64_t(LeadingNumber(number));
+        choice.number = TypedKey(number);
     return choice;
 }
 

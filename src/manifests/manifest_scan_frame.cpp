@@ -1,10 +1,12 @@
 #include "manifests/manifest_scan_frame.h"
 
+#include "common/decimal_fields.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "manifests/document_lines.h"
 #include "manifests/parcel_lines.h"
 #include "manifests/scan_code.h"
@@ -357,6 +359,8 @@ bool ManifestScanFrame::ContinueExistingManifest(std::int64_t number, ui::Contro
     return true;
 }
 
+std::int64_t ManifestScanFrame::ManifestNo() const { return TypedKey(txtManifestNo.text()); }
+
 void ManifestScanFrame::Say(const std::string& text) { app().msgBox(text, ui::MsgIcon::Information); }
 
 void ManifestScanFrame::SayLineChanged() { Say(kLineChangedMessage); }
@@ -415,7 +419,8 @@ Line ManifestScanFrame::LineFromEntry() const {
     line.manifestBy = Trim(txtManifestBy.text());
     line.createUser = gUserName;
     line.modiUser = gUserName;
-    line.pieces = std::max(1, int(LeadingNumber(txtNoOfPcs.text())));
+    line.pieces =
+        static_cast<int>(std::max<std::int64_t>(1, TypedWhole(txtNoOfPcs.text(), kWholeColumnMax).value_or(1)));
     line.branch = Trim(cboBranch.text());
     line.lateArrival = chkLoadLate.checked();
     line.hub = gUserBranchCode;

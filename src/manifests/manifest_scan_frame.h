@@ -171,6 +171,9 @@ protected:
     // (`next` then takes the focus), else the number is cleared. False when
     // the manifest has no line yet.
     bool ContinueExistingManifest(std::int64_t number, ui::Control& next);
+    // The manifest number the box holds: 0 for none, or for one past what
+    // the manifest column keeps, which ManifestNoFits refuses.
+    std::int64_t ManifestNo() const;
 
     void Say(const std::string& text);
     void SayLineChanged();

@@ -85,26 +85,6 @@ const std::set<std::pair<std::string, std::string>> kToldTogether = {
 // How the notice of a paste cut to the box's length begins.
 constexpr const char* kPasteCut = "The pasted text is longer than this box takes";
 
-// The trials the walk leaves out: faults it still finds, on both stations
-// and both engines, in the reading of a typed number, which is being mended
-// apart. "form box value" (typed and pasted alike), as the walk names a
-// trial. They are not run, since a cast past its type's range stops the
-// sanitizer build's process. Each line goes once its fault is mended.
-const std::set<std::string> kKnownFaults = {
-    // The least weight read as a double and handed to the report's routine
-    // unchecked: at Process, 20 digits and 1e308 end the program with "not a
-    // decimal number: ...", a number of more digits than a double holds
-    // (infinite) with "not a finite number".
-    "frmIHOTCRpt txtWeight 99999999999999999999",
-    "frmIHOTCRpt txtWeight 100 000 characters",
-    "frmIHOTCRpt txtWeight 1e308",
-    // The manifest number read as a double and cast to 64 bits: past that
-    // range the cast is undefined.
-    "frmIncHOTCManifest txtManifestNo 99999999999999999999",
-    "frmIncHOTCManifest txtManifestNo 100 000 characters",
-    "frmIncHOTCManifest txtManifestNo 1e308",
-};
-
 // The stations walked, each in slices of its screens: one ctest entry a
 // slice, so that they run side by side.
 enum class Station { Branch, MainOffice };
@@ -383,9 +363,6 @@ private:
             if (static_cast<unsigned char>(value.text[0]) < 0x80) trials.push_back({&value, false});
             trials.push_back({&value, true});
         }
-        std::erase_if(trials, [&](const Trial& trial) {
-            return kKnownFaults.contains(screen + " " + target.name() + " " + trial.value->name);
-        });
         std::size_t next = 0;
         while (next < trials.size()) {
             restartIfEnded(screen);

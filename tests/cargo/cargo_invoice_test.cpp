@@ -463,6 +463,48 @@ TEST_F(CargoInvoiceTest, WithoutACounterOrAnOutgoingNumberNothingIsAdded) {
     screen.unload();
 }
 
+// An outgoing invoice's number whose number lies past what the billed lines
+// keep is refused at its box by its label and the largest: nothing is added
+// and no line marked. The largest is added and marks the lines with it.
+TEST_F(CargoInvoiceTest, AnOutgoingNumberPastTheBilledColumnIsRefusedAtItsBox) {
+    registerRow("MDU", 101, 12, 300);
+    const std::string refusal = "Invoice No is too large: enter at most 9223372036854775807";
+    struct Case {
+        std::string number;
+        std::vector<std::string> told;
+        std::vector<std::string> marked;
+    };
+    const Case cases[] = {
+        {"99999999999999999999", {refusal}, {"MDU 101 0 -"}},
+        {"1e308", {refusal}, {"MDU 101 0 -"}},
+        {"9223372036854775808", {refusal}, {"MDU 101 0 -"}},
+        {"9223372036854775807", {"Record Added", "Do you want to PRINT this ?"}, {"MDU 101 1 9223372036854775807"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        auto& screen = openInvoice();
+        header("Add", "Outgoing", "MADURAI");
+        driver.pick("CboInvoiceFrom", "Orvanta");
+        screen.txtInvoiceNumber.setText(c.number);
+        screen.sp1.setCellText(3, 1, "10");
+        driver.focus("sp1");
+        driver.focus("txtWeight");
+        driver.clearMessages();
+        driver.answer(MsgResult::Ok);
+        if (c.told.size() > 1)
+            driver.answer(MsgResult::No);
+        driver.click("cmdUpdate");
+        EXPECT_EQ(takePrompts(), c.told);
+        EXPECT_EQ(marks(), c.marked);
+        if (c.told.size() == 1) {
+            EXPECT_EQ(driver.focusedName(), "txtInvoiceNumber");
+            EXPECT_EQ(screen.txtInvoiceNumber.text(), "");
+            EXPECT_TRUE(table("SELECT InvoiceNo FROM tblCargoInvoice").empty());
+        }
+        screen.unload();
+    }
+}
+
 // One PC adding an "Incoming" invoice through its own screen.
 void addOnPc(const db::ServerSettings& settings) {
     using namespace common;

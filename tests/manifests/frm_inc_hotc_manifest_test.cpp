@@ -2,6 +2,7 @@
 // the master side of a pseudo-terminal.
 
 #include "manifests/frm_inc_hotc_manifest.h"
+#include "manifests/manifest_screens.h"
 
 #include "manifest_station.h"
 #include "shell/program_end.h"
@@ -314,6 +315,90 @@ TEST_F(ParcelScreenTest, TypedWeightsNeedOnlyBeAboveZero) {
     driver.type("0.05");  // typed by hand a small weight passes
     driver.press(Return);
     EXPECT_EQ(lines("ConsignmentNo = 3"), 1);
+}
+
+// Opened by its menu command, the manifest number box takes any number the
+// manifest column keeps and refuses a larger one at the box, by its label
+// and the largest, without a line; the header stays where it was.
+TEST_F(ParcelScreenTest, AManifestNumberPastTheColumnIsRefusedAtItsBox) {
+    common::gScaleEnabled = false;
+    RegisterManifestScreens();
+    struct Case {
+        std::string typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"2147483648", false},
+        {"9223372036854775807", false},
+        {"9223372036854775808", true},
+        {"99999999999999999999", true},
+        {std::string(100000, '9'), true},
+    };
+    const std::string refusal = "Manifest No. is too large: enter at most 9223372036854775807";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 24));
+        std::vector<std::string> told;
+        std::string focused, left;
+        EXPECT_TRUE(fixture.fromMenu("mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest", "cmdReturn",
+                                     [&](ui::Form& form) {
+                                         driver.click("cmdNew");
+                                         driver.focus("txtManifestNo");
+                                         driver.app().setClipboardText(c.typed);
+                                         driver.pressCtrl('V');
+                                         driver.clearMessages();
+                                         if (c.refused)
+                                             driver.answerDefault();
+                                         driver.press(Return);
+                                         told = driver.prompts();
+                                         focused = driver.focusedName();
+                                         left = static_cast<frmIncHOTCManifest&>(form).txtManifestNo.text();
+                                     }));
+        EXPECT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(told, c.refused ? std::vector<std::string>{refusal} : std::vector<std::string>{});
+        EXPECT_EQ(focused, c.refused ? "txtManifestNo" : "txtManifestBy");
+        EXPECT_EQ(left, c.refused ? "" : c.typed);
+        EXPECT_EQ(lines(), 0);
+    }
+}
+
+// Pieces past the screen's largest either way are refused at the save, the
+// box set back to one piece; the largest is stored.
+TEST_F(ParcelScreenTest, PiecesPastTheLargestAreRefusedEitherWay) {
+    open(false);
+    enterHeaderAndScan("BLR71");
+    struct Case {
+        std::string pasted;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"2001", true},
+        {"-99999999999", true},
+        {"99999999999999999999", true},
+        {"2000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        driver.focus("txtNoOfPcs");
+        driver.pressCtrl('A');
+        driver.app().setClipboardText(c.pasted);
+        driver.pressCtrl('V');
+        driver.focus("txtWeight");
+        driver.pressCtrl('A');
+        driver.type("1");
+        driver.clearMessages();
+        if (c.refused)
+            driver.answerDefault();
+        driver.press(Return);
+        EXPECT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(driver.prompts(),
+                  c.refused ? std::vector<std::string>{"Enter Correct No. Of Pieces"} : std::vector<std::string>{});
+        if (c.refused) {
+            EXPECT_EQ(driver.focusedName(), "txtNoOfPcs");
+            EXPECT_EQ(screen->txtNoOfPcs.text(), "1");
+        }
+        EXPECT_EQ(lines(), c.refused ? 0 : 1);
+    }
+    EXPECT_EQ(lines("ConsignmentNo = 71 AND NOOFPCS = 2000"), 1);
 }
 
 TEST_F(ParcelScreenTest, DeleteClosesTheSerialsUp) {

@@ -287,6 +287,44 @@ TEST_F(ManifestPrintTest, MessagesOfTheSelection) {
     });
 }
 
+// A manifest number past what the manifest column keeps is refused at its
+// box by its label and the largest, on Show; the largest the column keeps
+// is looked for, and found in none.
+TEST_F(ManifestPrintTest, AManifestNumberPastTheColumnIsRefusedAtItsBox) {
+    store(kDay[0]);
+    setStyle(true);
+    const std::string refusal = "Manifest No. is too large: enter at most 9223372036854775807";
+    struct Case {
+        std::string typed;
+        std::string told;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"99999999999999999999", refusal, "cboMFNo"},
+        {"1e308", refusal, "cboMFNo"},
+        {std::string(100000, '9'), refusal, "cboMFNo"},
+        {"9223372036854775807", "RECORDS NOT FOUND", "dtpFromDate"},
+        {"5002", "", "cmdShow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 24));
+        fromMenu([&](frmManifestPrint& screen) {
+            choose("MAA", "");
+            screen.cboMFNo.setText(c.typed);
+            driver.clearMessages();
+            if (!c.told.empty())
+                driver.answer(MsgResult::Ok);
+            driver.click("cmdShow");
+            EXPECT_EQ(driver.prompts(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+            EXPECT_EQ(screen.msgManifest.visible(), c.told.empty());
+            if (c.told == refusal) {
+                EXPECT_EQ(driver.focusedName(), c.focus);
+                EXPECT_EQ(screen.cboMFNo.text(), "");
+            }
+        });
+    }
+}
+
 TEST_F(ManifestPrintTest, AnAbsentPrinterIsReportedOncePerManifest) {
     for (const Line& line : kDay)
         store(line);

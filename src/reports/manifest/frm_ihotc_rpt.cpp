@@ -1,11 +1,13 @@
 #include "reports/manifest/frm_ihotc_rpt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/ui/application.h"
@@ -46,8 +48,16 @@ constexpr const char* kRegions =
     "SELECT DISTINCT COALESCE(cm.Region, 'OTHERS') AS Region FROM Incoming_Cargo_Cum_Rpt rd "
     "LEFT OUTER JOIN CityMaster cm ON rd.Origin = cm.CityCode WHERE rd.MachineName = CLIENT_HOST() ORDER BY 1";
 
-// The number a rate or weight box starts with; 0 for an empty box.
-double boxNumber(const ui::TextBox& box) { return ui::leadingNumber(box.text()); }
+// The least weight is compared with the lines' weights, which keep seven
+// digits before the point. A rate takes as many, so that a line's charge
+// and the totals stay within what the grid shows.
+constexpr int kWeightWholeDigits = 7;
+constexpr int kRateWholeDigits = 7;
+constexpr const char* kWeightLabel = "Above Wgt.";
+constexpr const char* kLocalLabel = "Local Delvy";
+constexpr const char* kOuterLabel = "Outer Delvy";
+constexpr const char* kServiceLabel = "Serv. Charge";
+constexpr const char* kTransportLabel = "Trans. Charge";
 
 std::string fixed(double value, int decimals) { return db::Decimal::fromDouble(value, decimals).toString(); }
 
@@ -84,7 +94,11 @@ frmIHOTCRpt::frmIHOTCRpt(ui::Application& app, gfx::Printers& printers, std::fil
       cmdExcel(add<ui::CommandButton>("cmdExcel")),
       cmdExit(add<ui::CommandButton>("cmdExit")),
       cmdClear(add<ui::CommandButton>("cmdClear")),
-      msgGrid(add<ui::FlexGrid>("msgGrid")) {
+      msgGrid(add<ui::FlexGrid>("msgGrid")),
+      rates_{{{&txtDelvyAmount, kLocalLabel},
+              {&txtOuterCharge, kOuterLabel},
+              {&txtServAmount, kServiceLabel},
+              {&txtTransAmount, kTransportLabel}}} {
     build();
     onLoad = [this] {
         setToday({&dtpFromDate, &dtpToDate});
@@ -112,13 +126,13 @@ void frmIHOTCRpt::build() {
     const std::array<FilterPlace, 9> fields = {{
         {lblFromDate, "From Date", dtpFromDate, 60, 1560},
         {lblToDate, "To Date", dtpToDate, 1725, 1560},
-        {lblWeight, "Above Wgt.", txtWeight, 3390, 1000},
+        {lblWeight, kWeightLabel, txtWeight, 3390, 1000},
         {lblDestination, "Destination", cboDestination, 5655, 1300},
         {lblRegion, "Region", cboRegion, 7060, 1700},
-        {lblDelvyAmount, "Local Delvy", txtDelvyAmount, 8865, 1200},
-        {lblOuterCharge, "Outer Delvy", txtOuterCharge, 10170, 1200},
-        {lblServAmount, "Serv. Charge", txtServAmount, 11475, 1200},
-        {lblTransAmount, "Trans. Charge", txtTransAmount, 12780, 1300},
+        {lblDelvyAmount, kLocalLabel, txtDelvyAmount, 8865, 1200},
+        {lblOuterCharge, kOuterLabel, txtOuterCharge, 10170, 1200},
+        {lblServAmount, kServiceLabel, txtServAmount, 11475, 1200},
+        {lblTransAmount, kTransportLabel, txtTransAmount, 12780, 1300},
     }};
     PlaceFilters(fields, 480);
     ShowDayMonthYear({&dtpFromDate, &dtpToDate});
@@ -160,7 +174,18 @@ void frmIHOTCRpt::GridAlignment() {
     msgGrid.setColSel(static_cast<int>(kColumns.size()) - 1);
 }
 
+std::optional<db::Decimal> frmIHOTCRpt::leastWeight() {
+    return BoxDecimalWithin(txtWeight, kWeightLabel, 3, kWeightWholeDigits);
+}
+
+std::optional<double> frmIHOTCRpt::rate(ui::TextBox& box) {
+    const auto entry = std::find_if(rates_.begin(), rates_.end(), [&](const auto& rate) { return rate.first == &box; });
+    if (!BoxDecimalWithin(box, entry->second, 2, kRateWholeDigits)) return std::nullopt;
+    return TypedValue(box.text());
+}
+
 bool frmIHOTCRpt::rateEntered(ui::TextBox& box) {
+    if (!rate(box)) return false;
     if (db::Decimal::tryParse(Trim(box.text()))) return true;
     app().msgBox("Enter Numeric Value", ui::MsgIcon::Information);
     box.setText("");
@@ -178,7 +203,9 @@ void frmIHOTCRpt::wireKeys() {
                            }},
                           toExit});
     OnKeyDown(txtWeight, {{ui::key::Return, [this] {
-                               if (Trim(txtWeight.text()).empty() || boxNumber(txtWeight) == 0) {
+                               const std::optional<db::Decimal> least = leastWeight();
+                               if (!least) return;
+                               if (Trim(txtWeight.text()).empty() || least->units() == 0) {
                                    app().msgBox("Enter Weight", ui::MsgIcon::Information);
                                    txtWeight.setFocus();
                                    return;
@@ -214,12 +241,14 @@ void frmIHOTCRpt::wireKeys() {
 }
 
 void frmIHOTCRpt::process() {
+    const std::optional<db::Decimal> least = leastWeight();
+    if (!least) return;
     bool found = false;
-    const bool ran = guarded([this, &found] {
+    const bool ran = guarded([this, &found, &least] {
         db::Command routine(*gMainConnection, kRoutine);
         routine.addInput("FromDate", db::Value::Kind::Text, DateText(dateOf(dtpFromDate), "yyyy-MM-dd"));
         routine.addInput("ToDate", db::Value::Kind::Text, DateText(dateOf(dtpToDate), "yyyy-MM-dd"));
-        routine.addInput("Weight", db::Value::Kind::Real, boxNumber(txtWeight));
+        routine.addInput("Weight", db::Value::Kind::Decimal, *least);
         routine.execute();
         found = LoadDestination();
         LoadRegion();
@@ -254,9 +283,9 @@ void frmIHOTCRpt::LoadRegion() {
 // origin, and of the chosen region's cities (narrowed to the chosen state
 // while the state options show), or of the origins unknown to the city
 // master or without a region there for "OTHERS".
-db::Recordset frmIHOTCRpt::lines() {
+db::Recordset frmIHOTCRpt::lines(const db::Decimal& least) {
     std::string sql = kLines;
-    db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate), boxNumber(txtWeight)};
+    db::Params params{dateOf(dtpFromDate), dateOf(dtpToDate), least};
     if (const std::string origin = Trim(cboDestination.text()); !origin.empty()) {
         sql += " AND Origin = ?";
         params.emplace_back(origin);
@@ -287,14 +316,23 @@ void frmIHOTCRpt::show() {
         optKAR.setFocus();
         return;
     }
-    const double local = boxNumber(txtDelvyAmount), outer = boxNumber(txtOuterCharge);
-    const double service = boxNumber(txtServAmount), transport = boxNumber(txtTransAmount);
+    // The least weight and every rate as the boxes read now, the first one
+    // too large refused at its box.
+    const std::optional<db::Decimal> least = leastWeight();
+    if (!least) return;
+    std::array<double, 4> rates{};
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        const std::optional<double> value = rate(*rates_[i].first);
+        if (!value) return;
+        rates[i] = *value;
+    }
+    const double local = rates[0], outer = rates[1], service = rates[2], transport = rates[3];
     GridAlignment();
     prgBar.setVisible(true);
     shown_ = Shown{dateOf(dtpFromDate), dateOf(dtpToDate), Trim(cboDestination.text()), Trim(cboRegion.text())};
     bool found = false;
     const bool read = guarded([&] {
-        db::Recordset rows = lines();
+        db::Recordset rows = lines(*least);
         if (rows.eof()) return;
         found = true;
         GridRows grid(msgGrid);

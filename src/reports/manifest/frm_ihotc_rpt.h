@@ -7,6 +7,7 @@
 // transport charges, closed by a totals row; the grid can be saved as a
 // workbook. Nothing is printed.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -65,8 +66,15 @@ private:
 
     void build();
     void wireKeys();
-    // Enter in a rate box: a text that is no number is told and emptied and
-    // the focus stays; otherwise true.
+    // The least weight to three decimals; none when it has more digits
+    // before the point than the lines' weights keep, which is refused at
+    // its box.
+    std::optional<db::Decimal> leastWeight();
+    // The rate a box holds; none when it is too large, which is refused at
+    // its box.
+    std::optional<double> rate(ui::TextBox& box);
+    // Enter in a rate box: a rate too large, or a text that is no number, is
+    // told and emptied and the focus stays; otherwise true.
     bool rateEntered(ui::TextBox& box);
     void process();
     // The lists of the origins and of the regions of this PC's lines, each
@@ -74,10 +82,12 @@ private:
     bool LoadDestination();
     void LoadRegion();
     void show();
-    db::Recordset lines();
+    db::Recordset lines(const db::Decimal& least);
     void clear();
     void ExportReportToExcel();
 
+    // The rate boxes, local, outer, service and transport, with their labels.
+    std::array<std::pair<ui::TextBox*, const char*>, 4> rates_;
     std::optional<Shown> shown_;
 };
 

@@ -61,9 +61,12 @@ double leadingNumber(const std::string& text) {
     return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
 }
 
-// A page box's number to the nearest whole page, halves to the even one.
-std::int64_t pageOf(const ui::TextBox& box) {
-    return static_cast<std::int64_t>(std::nearbyint(leadingNumber(box.text())));
+// A page box's number to the nearest whole page, halves to the even one;
+// one past `pages` when it lies beyond them, so that it is refused as past
+// the pages whatever its size.
+std::int64_t pageOf(const ui::TextBox& box, std::int64_t pages) {
+    const double page = std::nearbyint(leadingNumber(box.text()));
+    return page > static_cast<double>(pages) ? pages + 1 : static_cast<std::int64_t>(page);
 }
 
 } // namespace
@@ -107,7 +110,7 @@ frmIncManifestDestinationWise::frmIncManifestDestinationWise(ui::Application& ap
     };
     cmdPrintPage.onClick = [this] {
         if (!rangeAccepted(true)) return;
-        PrintReportPages(pageOf(txtStartPageNo), pageOf(txtEndPageNo));
+        PrintReportPages(pageOf(txtStartPageNo, pageCount_), pageOf(txtEndPageNo, pageCount_));
         txtStartPageNo.setFocus();
     };
     cmdCancel.onClick = [this] {
@@ -257,13 +260,13 @@ bool frmIncManifestDestinationWise::rangeAccepted(bool ending) {
         return false;
     };
     // A page below 1 has no lines to start from.
-    const std::int64_t first = pageOf(txtStartPageNo);
+    const std::int64_t first = pageOf(txtStartPageNo, pageCount_);
     if (first < 1 || leadingNumber(txtStartPageNo.text()) > static_cast<double>(pageCount_))
         return refuse(txtStartPageNo, kWrongStart, ui::MsgIcon::Information);
     if (!ending) return true;
     // Nor does a last page before the first.
     const double last = leadingNumber(txtEndPageNo.text());
-    if (last > static_cast<double>(pageCount_) || pageOf(txtEndPageNo) < first)
+    if (last > static_cast<double>(pageCount_) || pageOf(txtEndPageNo, pageCount_) < first)
         return refuse(txtEndPageNo, kWrongEnd, ui::MsgIcon::None);
     return true;
 }

@@ -5,7 +5,9 @@
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
 #include "common/shared_state.h"
+#include "common/decimal_fields.h"
 #include "common/text_fields.h"
+#include "common/typed_numbers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/text.h"
@@ -26,6 +28,7 @@ constexpr const char* kLines =
     "SELECT AreaCode, StaffCode, SerialNo, Origin, ConsignmentNo FROM RunsheetDetails "
     "WHERE RunsheetNo = ? AND RunsheetDate = ? AND RunsheetMode = ? ORDER BY SerialNo";
 constexpr const char* kAreaName = "SELECT AreaName FROM Run_AreaMaster WHERE AreaCode = ?";
+constexpr const char* kNumberLabel = "Runsheet No.";
 
 std::string textOf(const db::Value& value) { return value.isNull() ? std::string() : value.asText(); }
 
@@ -81,6 +84,7 @@ frmScannerManualRunsheetReport::frmScannerManualRunsheetReport(ui::Application& 
         dtpRunsheetDate.setFocus();
     };
     cmdScreen.onClick = [this] {
+        if (!numberFits()) return;
         DefaultControlStatus(true);
         fraRunSheet.setVisible(true);
         guarded([this] { ShowRunsheetLines(); });
@@ -106,7 +110,7 @@ void frmScannerManualRunsheetReport::build() {
     lblRunsheetDate.move(1920, 720, 1320, 300);
     dtpRunsheetDate.move(3240, 660, 1800, 360);
     ShowDayMonthYear({&dtpRunsheetDate});
-    lblRunsheetNo.setCaption("Runsheet No.");
+    lblRunsheetNo.setCaption(kNumberLabel);
     lblRunsheetNo.move(5280, 720, 1200, 300);
     txtRunsheetNo.move(6480, 660, 1440, 360);
     cmdScreen.setCaption("&Screen");
@@ -221,7 +225,12 @@ void frmScannerManualRunsheetReport::DefaultControlStatus(bool on) {
     cmdExit.setEnabled(true);
 }
 
+bool frmScannerManualRunsheetReport::numberFits() {
+    return BoxWhole(txtRunsheetNo, kNumberLabel, kWholeColumnMax).has_value();
+}
+
 void frmScannerManualRunsheetReport::numberEntered() {
+    if (!numberFits()) return;
     // The box's numeric value as it stands: one with a fraction is no run
     // sheet's number.
     const db::Recordset found = gMainConnection->query(
@@ -283,8 +292,7 @@ void frmScannerManualRunsheetReport::FormatRunsheetGrid() {
 void frmScannerManualRunsheetReport::ShowRunsheetLines() {
     FormatRunsheetGrid();
     db::Recordset lines = gMainConnection->query(
-        kLines, {static_cast<std::int64_t>(ui::leadingNumber(Trim(txtRunsheetNo.text()))), dateOf(dtpRunsheetDate),
-                 gRunsheetMode});
+        kLines, {TypedKey(txtRunsheetNo.text()), dateOf(dtpRunsheetDate), gRunsheetMode});
     if (lines.eof()) {
         tellNoRows("No Record Found", "Kimbrelo");
         cmdEnter.setFocus();

@@ -48,6 +48,9 @@ public:
 private:
     void build();
     void wireKeys();
+    // The run sheet number box holds one its column keeps; otherwise it is
+    // refused at the box with the largest.
+    bool numberFits();
     void numberEntered();
     void listPicked();
     void FormatRunsheetGrid();

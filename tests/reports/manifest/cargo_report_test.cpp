@@ -246,6 +246,68 @@ TEST_F(CargoReportTest, TheKeysMessagesAndAnEmptyPeriod) {
     });
 }
 
+// A least weight with more digits before the point than the lines' weights
+// keep, or a rate past seven such digits, typed or pasted, is refused at its
+// box by its label on Enter, Process or Show: one message, the box emptied
+// with the focus in it, nothing gathered or listed. The largest each box
+// takes goes on.
+TEST_F(CargoReportTest, ANumberPastItsBoxIsRefusedAtTheBox) {
+    addParcelLines({{.origin = "BLR", .weight = "3.000"}});
+    const std::string weight = "Above Wgt. is too large: enter at most 7 digits before the point";
+    struct Case {
+        bool processed;      // Process has run with a least weight of 1
+        const char* box;
+        std::string typed;   // pasted
+        const char* action;  // "" for Enter, else the button clicked
+        std::string message; // "" when the box takes it
+        const char* next;    // the focus after a value taken
+    };
+    const Case cases[] = {
+        {false, "txtWeight", "99999999999999999999", "", weight, nullptr},
+        {false, "txtWeight", "1e308", "", weight, nullptr},
+        {false, "txtWeight", "9999999.999", "", "", "cmdProcess"},
+        {false, "txtWeight", "10000000", "cmdProcess", weight, nullptr},
+        {false, "txtWeight", std::string(100000, '9'), "cmdProcess", weight, nullptr},
+        {true, "txtOuterCharge", "1e308", "", "Outer Delvy is too large: enter at most 7 digits before the point",
+         nullptr},
+        {true, "txtDelvyAmount", "99999999999999999999", "",
+         "Local Delvy is too large: enter at most 7 digits before the point", nullptr},
+        {true, "txtTransAmount", "9999999.99", "", "", "cmdShow"},
+        {true, "txtServAmount", "12345678", "cmdShow", "Serv. Charge is too large: enter at most 7 digits before the point",
+         nullptr},
+        {true, "txtWeight", "1e308", "cmdShow", weight, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.substr(0, 24) + " " + c.action);
+        open([&](frmIHOTCRpt& screen) {
+            if (c.processed) process("1");
+            const std::int64_t gathered = c.processed ? 1 : 0;
+            driver.focus(c.box);
+            driver.app().setClipboardText(c.typed);
+            driver.pressCtrl('V');
+            driver.clearMessages();
+            if (!c.message.empty()) driver.answerDefault();
+            if (*c.action)
+                driver.click(c.action);
+            else
+                driver.press(ui::key::Return);
+            EXPECT_EQ(takePrompts(), c.message.empty() ? Lines{} : Lines{c.message});
+            if (!c.message.empty()) {
+                EXPECT_EQ(driver.focusedName(), c.box);
+                EXPECT_EQ(static_cast<ui::TextBox*>(screen.find(c.box))->text(), "");
+                EXPECT_EQ(gMainConnection->query("SELECT COUNT(*) FROM Incoming_Cargo_Cum_Rpt").field(0).asInteger(),
+                          gathered);
+                EXPECT_FALSE(screen.cmdExcel.enabled()) << "nothing listed";
+                return;
+            }
+            EXPECT_EQ(driver.focusedName(), c.next);
+            if (!c.processed) return;
+            driver.click("cmdShow");
+            EXPECT_EQ(screen.msgGrid.textMatrix(1, 6), "29999999.97") << "3 kg at the largest rate";
+        });
+    }
+}
+
 TEST_F(CargoReportTest, ADatabaseErrorOnShowIsToldAlone) {
     addParcelLines({{.origin = "BLR"}});
     open([&](frmIHOTCRpt&) {

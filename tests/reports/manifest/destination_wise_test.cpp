@@ -230,24 +230,27 @@ TEST_F(DestinationWiseTest, EveryCheckOfThePageBoxes) {
     driver.click("cmdReprint");
     struct Case {
         const char* box;
-        const char* typed;
+        std::string typed;
         Lines told;
         const char* focus;
-        const char* left;  // what the box holds afterwards
+        std::string left;  // what the box holds afterwards
     };
     const Case cases[] = {
         {"txtStartPageNo", " ", {"Enter Starting PageNumber "}, "txtStartPageNo", " "},
         {"txtStartPageNo", "4", {"Pl. Correct Start Page No."}, "txtStartPageNo", ""},
         {"txtStartPageNo", "0", {"Pl. Correct Start Page No."}, "txtStartPageNo", ""},
         {"txtStartPageNo", "x", {"Pl. Correct Start Page No."}, "txtStartPageNo", ""},
+        {"txtStartPageNo", "99999999999999999999", {"Pl. Correct Start Page No."}, "txtStartPageNo", ""},
+        {"txtStartPageNo", std::string(100000, '9'), {"Pl. Correct Start Page No."}, "txtStartPageNo", ""},
         {"txtStartPageNo", "2", {}, "txtEndPageNo", "2"},
         {"txtEndPageNo", "", {"Enter Ending Page Number "}, "txtEndPageNo", ""},
         {"txtEndPageNo", "4", {"Enter the Page Number Correctly"}, "txtEndPageNo", ""},
         {"txtEndPageNo", "1", {"Enter the Page Number Correctly"}, "txtEndPageNo", ""},
+        {"txtEndPageNo", "99999999999999999999", {"Enter the Page Number Correctly"}, "txtEndPageNo", ""},
         {"txtEndPageNo", "3", {}, "cmdPrintPage", "3"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed.substr(0, 24) + "'");
         driver.focus(c.box);
         report.get<ui::TextBox>(c.box).setText(c.typed);
         for (std::size_t i = 0; i < c.told.size(); ++i) driver.answerDefault();

@@ -123,6 +123,49 @@ TEST_F(ManualRunsheetReportTest, F3FindsAConsignmentAmongThreeHundredLines) {
     });
 }
 
+// A run sheet number past what its column keeps is refused at its box by
+// its label and the largest, on Enter and on Screen, with nothing listed;
+// the largest is looked for and not found.
+TEST_F(ManualRunsheetReportTest, ARunsheetNumberPastItsColumnIsRefusedAtItsBox) {
+    const std::string refusal = "Runsheet No. is too large: enter at most 2147483647";
+    const std::string notFound = "There is no Such Runsheet No Available on this Date";
+    struct Case {
+        std::string typed;
+        bool onScreen;  // pasted over a run sheet found, then Screen
+        std::string told;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"99999999999999999999", false, refusal, "txtRunsheetNo"},
+        {"2147483648", false, refusal, "txtRunsheetNo"},
+        {"2147483647", false, notFound, "cmdEnter"},
+        {"99999999999999999999", true, refusal, "txtRunsheetNo"},
+        {std::string(100000, '9'), true, refusal, "txtRunsheetNo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 24) + (c.onScreen ? " on Screen" : ""));
+        openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form& form) {
+            auto& box = form.get<ui::TextBox>("txtRunsheetNo");
+            driver.answerDefault();
+            if (c.onScreen) {
+                typeNumber(Jan(14), "40");
+                ASSERT_EQ(driver.focusedName(), "cmdScreen");
+                driver.focus("txtRunsheetNo");
+                driver.pressCtrl('A');
+                driver.app().setClipboardText(c.typed);
+                driver.pressCtrl('V');
+                driver.click("cmdScreen");
+            } else {
+                typeNumber(Jan(14), c.typed);
+            }
+            EXPECT_EQ(takePrompts(), std::vector<std::string>{c.told});
+            EXPECT_EQ(driver.focusedName(), c.focus);
+            EXPECT_EQ(box.text(), "");
+            EXPECT_FALSE(driver.control("fraRunSheet").visible());
+        });
+    }
+}
+
 TEST_F(ManualRunsheetReportTest, TheListOffersTheDatesManualRunsheetsInKnownAreas) {
     openFromMenu(kRunsheetReportItem, kRunsheetReportForm, [&](ui::Form& form) {
         typeNumber(Jan(14), "");
