@@ -2185,6 +2185,7 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
                       "ConsignmentNo IN " + InList(consignments)),
               1);
 }
+
 // A save whose COMMIT is still on its way when its connection is given up
 // (held half open by the relay, the server's session inside its
 // transaction): the operator is told nothing was saved, so the commit, let
