@@ -2094,9 +2094,9 @@ private:
 constexpr const char* kRunsheetCounter =
     "SELECT COALESCE(MAX(LastRunsheetNo), 0) FROM VERURORAZIRIRE..RunsheetNoCounter WHERE CounterId = 1";
 
-// A save whose COMMIT never reaches the server, the connection held half
-// open: the server keeps that session inside its transaction, the run sheet
-// counter's row locked. The next F6 waits for the lock only as long as a
+// Another PC's save whose COMMIT never reaches the server, its connection
+// held half open: the server keeps that session inside its transaction, the
+// run sheet counter's row locked. F6 waits for the lock only as long as a
 // statement may, and is told that another PC holds what it needs, nothing
 // of it saved, the counter as it was. Once the server has ended the session
 // gone away, F6 saves the sheet, once.
@@ -2116,10 +2116,19 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
                   TwoScanned(kScannerHeader, "MAA100811", "MAA100812"), [&](ui::Form&, ScreenDriver& screen) {
         ui::headless::Driver& d = program->driver();
         const long long counter = CountOf(kRunsheetCounter);
-        d.clearMessages();
-        proxy->holdHalfOpen("COMMIT");
-        SaveWithDefaults(screen);
-        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        // The other PC, through the relay, takes the next number and goes
+        // away before its COMMIT reaches the server.
+        db::ServerSettings otherPc = SharedStation()->server.settings();
+        otherPc.port = proxy->port();
+        const std::unique_ptr<db::Connection> other =
+            db::Connection::open(otherPc, common::gMonthDatabase, std::chrono::seconds(10));
+        {
+            db::Transaction save(*other);
+            other->execute("UPDATE VERURORAZIRIRE..RunsheetNoCounter SET LastRunsheetNo = LastRunsheetNo + 1 "
+                           "WHERE CounterId = 1");
+            proxy->holdHalfOpen("COMMIT");
+            EXPECT_THROW(save.commit(), db::DbError);
+        }
         ASSERT_TRUE(proxy->answerWithheld());
         EXPECT_EQ(heldInTransaction(), 1) << "the session gone away holds its transaction";
 
@@ -2176,5 +2185,67 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
                       "ConsignmentNo IN " + InList(consignments)),
               1);
 }
+
+// A save whose COMMIT is still on its way when its connection is given up
+// (held half open by the relay, the server's session inside its
+// transaction): the operator is told nothing was saved, so the commit, let
+// go on to the server after that, must never be made. The sheet is saved
+// once when tried again, the counter's numbers taken once.
+TEST_F(LostAnswer, ACommitStillOnItsWayWhenToldNothingSavedIsNeverMade) {
+    const std::vector<long long> consignments = {100821, 100822};
+    const auto sessionsHeld = [&](const char* state) {
+        return CountOf(std::string("SELECT COUNT(*) ") + kSessionsFromPort + " AND state LIKE ?",
+                       {std::int64_t(proxy->heldSessionPort()), std::string(state)});
+    };
+    const auto pending = [&] {
+        return CountOf("SELECT COUNT(*) FROM RunsheetDetails WHERE RunsheetPrintStatus = 0 AND RunsheetNo = 0 AND "
+                       "ConsignmentNo IN " + InList(consignments));
+    };
+    OnReadyScreen(*program, "mnuScannerRunsheetEntry", "frmScannerRunSheet", {kNoUnsavedLines},
+                  TwoScanned(kScannerHeader, "MAA100821", "MAA100822"), [&](ui::Form&, ScreenDriver& screen) {
+        ui::headless::Driver& d = program->driver();
+        const long long counter = CountOf(kRunsheetCounter);
+        d.clearMessages();
+        proxy->holdHalfOpen("COMMIT");
+        SaveWithDefaults(screen);
+        ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+        ASSERT_TRUE(proxy->answerWithheld());
+        ASSERT_EQ(d.prompts().size(), 1u) << screen.told();
+        EXPECT_NE(d.prompts().front().find(db::kLostNothingSaved), std::string::npos) << screen.told();
+        EXPECT_EQ(d.focusedName(), "txtConsignmentNo");
+
+        // The COMMIT reaches the server late; the server has its answer
+        // ready (or no session for it) within seconds.
+        proxy->releaseHeld();
+        const auto released = std::chrono::steady_clock::now();
+        while ((sessionsHeld("idle in transaction%") > 0 || sessionsHeld("active") > 0) &&
+               std::chrono::steady_clock::now() - released < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(sessionsHeld("%"), 0) << "the session gone ended";
+        EXPECT_EQ(CountOf(kRunsheetCounter), counter) << "the counter as it was";
+        EXPECT_EQ(pending(), 2) << "nothing saved";
+
+        d.clearMessages();
+        d.answer(ui::MsgResult::No);  // no print
+        SaveWithDefaults(screen);
+        const std::vector<std::string> told = d.prompts();
+        EXPECT_EQ(told, std::vector<std::string>{"Are You Sure to Print"}) << screen.told();
+        const std::string saved = dynamic_cast<ui::Label&>(d.control("lblRunSheetNoValue")).caption();
+        EXPECT_EQ(std::to_string(CountOf(kRunsheetCounter)), saved) << "the number the counter gave last";
+        EXPECT_EQ(CountOf("SELECT MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments)),
+                  CountOf(kRunsheetCounter))
+            << "the sheet under the one number taken";
+    });
+    EXPECT_FALSE(shell::ProgramEnded());
+    gMainConnection->execute(kNoUnsavedLines);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
+                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
+              1)
+        << "the sheet saved once, counting its lines";
+    EXPECT_EQ(CountOf("SELECT COUNT(DISTINCT RunsheetNo) FROM RunsheetDetails WHERE RunsheetPrintStatus = 1 AND "
+                      "ConsignmentNo IN " + InList(consignments)),
+              1);
+}
+
 } // namespace
 } // namespace despatchly::app

@@ -121,6 +121,7 @@ void ServerProxy::withholdAnswerTo(std::string marker, std::string after) {
     halfOpen_ = false;
     anyText_ = false;
     cutAfter_.reset();
+    heldServer_ = -1;
     withheld_ = false;
 }
 
@@ -134,6 +135,13 @@ void ServerProxy::holdHalfOpen(std::string marker, std::string after) {
     withholdAnswerTo(std::move(marker), std::move(after));
     std::lock_guard lock(mutex_);
     halfOpen_ = true;
+}
+
+void ServerProxy::releaseHeld() {
+    std::lock_guard lock(mutex_);
+    if (heldServer_ >= 0)
+        SendAll(heldServer_, heldText_.data(), static_cast<ssize_t>(heldText_.size()));
+    heldServer_ = -1;
 }
 
 void ServerProxy::dropTextWith(std::string marker, std::string after) {
@@ -251,6 +259,8 @@ bool ServerProxy::pass(Link& link) {
                         socklen_t length = sizeof local;
                         if (::getsockname(link.server, reinterpret_cast<sockaddr*>(&local), &length) == 0)
                             heldPort_ = ntohs(local.sin_port);
+                        heldText_.assign(text);
+                        heldServer_ = link.server;
                     }
                     if (drop_ || halfOpen_) {
                         withheld_ = true;

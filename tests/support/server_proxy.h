@@ -58,6 +58,10 @@ public:
     // holdHalfOpen held (the server's pg_stat_activity.client_port of that
     // session); 0 before.
     int heldSessionPort() const { return heldPort_; }
+    // The text holdHalfOpen held goes on to the server, as one still on its
+    // way when the program gave its connection up. Nothing when none was
+    // held; the server gets nothing when it ended the session.
+    void releaseHeld();
     // Once, as withholdAnswerTo picks the text: the first `bytes` of what
     // the server answers reach the program, then both sides of the
     // connection close, as when the server stops in the middle of a result.
@@ -94,6 +98,8 @@ private:
     bool drop_ = false;           // guarded by mutex_
     bool halfOpen_ = false;       // guarded by mutex_
     bool anyText_ = false;        // guarded by mutex_
+    std::string heldText_;        // guarded by mutex_
+    int heldServer_ = -1;         // guarded by mutex_
     std::optional<std::size_t> cutAfter_;  // guarded by mutex_
     std::vector<std::unique_ptr<Link>> links_;
     std::vector<std::thread> threads_;

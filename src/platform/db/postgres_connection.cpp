@@ -210,9 +210,19 @@ std::string waitSetting(const char* variable, int fallback) {
     return std::to_string(ms > 0 ? ms : fallback);
 }
 
+// A session on the server: its connection, the number of the server's
+// process serving it, and when that process began (as text the server reads
+// back exactly), which tells it apart from a later process of the same
+// number. The start is empty when the server did not tell it.
+struct Session {
+    ConnPtr conn;
+    int pid = 0;
+    std::string started;
+};
+
 // A connection to the station database's schema with the session settings
 // every statement relies on.
-ConnPtr openSession(const ServerSettings& settings, std::string_view database, std::chrono::seconds timeout) {
+Session openSession(const ServerSettings& settings, std::string_view database, std::chrono::seconds timeout) {
     ConnPtr conn = connect(settings, timeout);
     std::string schema = schemaNameOf(database);
     if (!schemaExists(conn.get(), schema))
@@ -229,9 +239,18 @@ ConnPtr openSession(const ServerSettings& settings, std::string_view database, s
     const std::string idleWait = waitSetting("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", kIdleInTransactionTimeoutMs);
     exec(conn.get(), "SELECT set_config('lock_timeout', $1, false)", {lockWait.c_str()});
     exec(conn.get(), "SELECT set_config('idle_in_transaction_session_timeout', $1, false)", {idleWait.c_str()});
+    // The process's start comes with the last setting, in its trip.
     std::string host = clientHostOf(settings);
-    exec(conn.get(), "SELECT set_config('despatchly.client_host', $1, false)", {host.c_str()});
-    return conn;
+    const char* values[] = {host.c_str()};
+    ResultPtr r(PQexecParams(conn.get(),
+                             "SELECT set_config('despatchly.client_host', $1, false), (SELECT backend_start::text "
+                             "FROM pg_stat_activity WHERE pid = pg_backend_pid())",
+                             1, nullptr, values, nullptr, nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1)
+        throw errorOf(r.get(), conn.get(), "the database cannot be set up");
+    Session session{nullptr, PQbackendPID(conn.get()), PQgetisnull(r.get(), 0, 1) ? "" : PQgetvalue(r.get(), 0, 1)};
+    session.conn = std::move(conn);
+    return session;
 }
 
 Oid oidOf(const Value& v) {
@@ -354,12 +373,13 @@ struct Bound {
 // was not.
 class PostgresConnection final : public Connection {
 public:
-    PostgresConnection(ConnPtr conn, const ServerSettings& settings, std::string database,
+    PostgresConnection(Session session, const ServerSettings& settings, std::string database,
                        std::chrono::seconds timeout)
         : Connection(Dialect::of(Engine::Postgres), std::move(database),
                      StatementText(Engine::Postgres, settings.adminDatabase, schemaNameOf(settings.adminDatabase),
                                    schemaNameOf(settings.accountsDatabase))),
-          settings_(settings), timeout_(timeout), conn_(std::move(conn)) {}
+          settings_(settings), timeout_(timeout), conn_(std::move(session.conn)), pid_(session.pid),
+          started_(std::move(session.started)) {}
 
 protected:
     Result run(const std::string& sql, const Params& params) override {
@@ -551,11 +571,60 @@ private:
                 break;
     }
 
+    // A new session in place of the one whose connection ended, which is
+    // ended on the server first (see endSessionGone). Throws when the server
+    // cannot be reached, or when the session gone does not end: the next
+    // trip tries again.
     void reconnect() {
-        ConnPtr fresh = openSession(settings_, database(), timeout_);
-        conn_ = std::move(fresh);
+        Session fresh = openSession(settings_, database(), timeout_);
+        endSessionGone(fresh.conn.get());
+        conn_ = std::move(fresh.conn);
+        pid_ = fresh.pid;
+        started_ = std::move(fresh.started);
         prepared_.clear();
         transactionOpen_ = false;
+    }
+
+    // A connection this side lost may still live on the server: its network
+    // half open, a commit still on its way there or in this computer's queue
+    // to send, which the system keeps sending after the connection closed.
+    // Such a commit, arriving later, would store work the user was told was
+    // not saved. So the session gone is ended, on the new connection, and
+    // waited for before anything is read on it: its commit was made before
+    // that, or is never made, and what the new session reads back is sure.
+    // A role may end only its own role's sessions, and sees only those:
+    // when the server refuses (the station's user is not the role of the
+    // session gone, or the server cannot wait for a session's end) or does
+    // not show the session, what is read back is as sure as the network
+    // made it, and the work goes on.
+    // The server answers false for a session it did not see end within the
+    // wait, and for one that was already ending when it was signalled; so a
+    // false is asked once more, and a session still there then did not end.
+    static constexpr const char* kEndSession =
+        "SELECT pg_terminate_backend(pid, $3) FROM pg_stat_activity WHERE pid = $1 AND backend_start = "
+        "$2::timestamptz";
+    static constexpr int kSessionEndWaitMs = 5000;
+
+    void endSessionGone(PGconn* fresh) {
+        if (started_.empty())
+            return;
+        const std::string pid = std::to_string(pid_), wait = std::to_string(kSessionEndWaitMs);
+        const char* values[] = {pid.c_str(), started_.c_str(), wait.c_str()};
+        for (int asked = 0; asked < 2; ++asked) {
+            ResultPtr r(PQexecParams(fresh, kEndSession, 3, nullptr, values, nullptr, nullptr, 0));
+            if (!failed(r.get()) && (PQntuples(r.get()) == 0 || std::strcmp(PQgetvalue(r.get(), 0, 0), "t") == 0))
+                return;  // gone already, or ended now
+            if (!failed(r.get()))
+                continue;
+            if (PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) && PQstatus(fresh) == CONNECTION_OK) {
+                logDetail(std::string("the session of the connection lost cannot be ended: ") +
+                          trimmed(PQresultErrorMessage(r.get())));
+                return;
+            }
+            break;  // the new connection lost too
+        }
+        logDetail("the session of the connection lost did not end");
+        throw DbError(DbError::Code::ConnectionLost, kLostNothingChanged);
     }
 
     struct Outcome {
@@ -906,6 +975,9 @@ private:
     std::unordered_map<std::string, std::string> prepared_;
     long long named_ = 0;
     ConnPtr conn_;
+    // The session of conn_ (see Session).
+    int pid_;
+    std::string started_;
     // A transaction is open on the server, or was when the connection ended.
     bool transactionOpen_ = false;
     // Rows added to each table since it was last looked at for weighing.

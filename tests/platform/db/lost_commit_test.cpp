@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace despatchly::db {
 namespace {
@@ -106,6 +108,64 @@ TEST_F(LostCommitTest, CommitOrReadBackTellsAWorkFoundStoredFromOneAnswered) {
     });
     ASSERT_TRUE(read);
     EXPECT_EQ(read->field(0).asInteger(), 30);
+}
+
+// A commit still on its way when the connection was given up (the relay
+// holds it, the server's session left inside its transaction): the rows
+// read back tell nothing was saved, and the commit, let go on to the server
+// after that, is never made: the session it belonged to was ended before
+// the read-back.
+TEST_F(LostCommitTest, ACommitStillOnItsWayWhenReadBackAsUnsavedIsNeverMade) {
+    struct Case {
+        const char* name;
+        std::function<void(Connection&, long long id)> save;
+    };
+    const Case cases[] = {
+        {"the commit alone",
+         [](Connection& c, long long id) {
+             Transaction save(c);
+             c.execute("INSERT INTO Lines (Id) VALUES (?)", {id});
+             save.commit();
+         }},
+        {"the write and the commit in one trip",
+         [](Connection& c, long long id) {
+             Transaction save(c);
+             save.commitWith({{"INSERT INTO Lines (Id) VALUES (?)", {id}, true}});
+         }},
+    };
+    long long id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++id;
+        const Connection::Statement readBack{"SELECT 1 FROM Lines WHERE Id = ?", {id}};
+        proxy->holdHalfOpen("COMMIT");
+        try {
+            CommitOrReadBack(*month, readBack, [&] { c.save(*month, id); });
+            ADD_FAILURE() << "the commit was held";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), DbError::Code::ConnectionLost) << e.what();
+            EXPECT_EQ(std::string(e.what()), kLostNothingSaved);
+        }
+        ASSERT_TRUE(proxy->answerWithheld());
+        proxy->releaseHeld();
+        // The server's answer to it, had its session lived, is ready in far
+        // less than the wait.
+        const std::unique_ptr<Connection> outside = station.openMonth();
+        const auto inTransaction = [&] {
+            return outside
+                ->query("SELECT COUNT(*) FROM pg_stat_activity WHERE client_port = ? AND state <> 'idle'",
+                        {std::int64_t(proxy->heldSessionPort())})
+                .field(0)
+                .asInteger();
+        };
+        const auto released = std::chrono::steady_clock::now();
+        while (inTransaction() > 0 && std::chrono::steady_clock::now() - released < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(stored(id), 0) << "the commit let go on after the read-back";
+        // Tried again, it is saved once.
+        EXPECT_TRUE(CommitOrReadBack(*month, readBack, [&] { c.save(*month, id); }));
+        EXPECT_EQ(stored(id), 1);
+    }
 }
 
 // A save whose commit answer was lost and whose rows could not be read back
