@@ -1576,6 +1576,18 @@ std::string InList(const std::vector<long long>& numbers) {
     return "(" + list + ")";
 }
 
+// The two consignments stand on one printed run sheet whose header counts
+// them: the sheet saved once.
+void ExpectSavedOnce(const std::vector<long long>& consignments) {
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
+                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
+              1)
+        << "the sheet saved once, counting its lines";
+    EXPECT_EQ(CountOf("SELECT COUNT(DISTINCT RunsheetNo) FROM RunsheetDetails WHERE RunsheetPrintStatus = 1 AND "
+                      "ConsignmentNo IN " + InList(consignments)),
+              1);
+}
+
 // Whether the operator was told that whether it was saved cannot be told.
 bool ToldCannotBeTold(const ui::headless::Driver& d) {
     for (const std::string& prompt : d.prompts())
@@ -2177,13 +2189,7 @@ TEST_F(HalfOpenSession, ASaveBehindASessionGoneAwayIsToldAndSavedWhenTriedAgain)
     EXPECT_FALSE(shell::ProgramEnded());
     // Lines a failure left unsaved would be offered to the next test's New.
     gMainConnection->execute(kNoUnsavedLines);
-    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
-                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
-              1)
-        << "the sheet saved once, counting its lines";
-    EXPECT_EQ(CountOf("SELECT COUNT(DISTINCT RunsheetNo) FROM RunsheetDetails WHERE RunsheetPrintStatus = 1 AND "
-                      "ConsignmentNo IN " + InList(consignments)),
-              1);
+    ExpectSavedOnce(consignments);
 }
 
 // A save whose COMMIT is still on its way when its connection is given up
@@ -2238,13 +2244,7 @@ TEST_F(LostAnswer, ACommitStillOnItsWayWhenToldNothingSavedIsNeverMade) {
     });
     EXPECT_FALSE(shell::ProgramEnded());
     gMainConnection->execute(kNoUnsavedLines);
-    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
-                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
-              1)
-        << "the sheet saved once, counting its lines";
-    EXPECT_EQ(CountOf("SELECT COUNT(DISTINCT RunsheetNo) FROM RunsheetDetails WHERE RunsheetPrintStatus = 1 AND "
-                      "ConsignmentNo IN " + InList(consignments)),
-              1);
+    ExpectSavedOnce(consignments);
 }
 
 } // namespace

@@ -40,26 +40,28 @@ protected:
     std::unique_ptr<Connection> month;
 };
 
+// A save of one row, its commit sent alone or with the write in one trip.
+struct SaveCase {
+    const char* name;
+    std::function<void(Connection&, long long id)> save;
+};
+const SaveCase kSaves[] = {
+    {"the commit alone",
+     [](Connection& c, long long id) {
+         Transaction save(c);
+         c.execute("INSERT INTO Lines (Id) VALUES (?)", {id});
+         save.commit();
+     }},
+    {"the write and the commit in one trip",
+     [](Connection& c, long long id) {
+         Transaction save(c);
+         save.commitWith({{"INSERT INTO Lines (Id) VALUES (?)", {id}, true}});
+     }},
+};
+
 TEST_F(LostCommitTest, ACommitWithoutItsAnswerIsNotKnownAndTheRowsReadBackSettleIt) {
-    struct Case {
-        const char* name;
-        std::function<void(Connection&, long long id)> save;
-    };
-    const Case cases[] = {
-        {"the commit alone",
-         [](Connection& c, long long id) {
-             Transaction save(c);
-             c.execute("INSERT INTO Lines (Id) VALUES (?)", {id});
-             save.commit();
-         }},
-        {"the write and the commit in one trip",
-         [](Connection& c, long long id) {
-             Transaction save(c);
-             save.commitWith({{"INSERT INTO Lines (Id) VALUES (?)", {id}, true}});
-         }},
-    };
     long long id = 0;
-    for (const Case& c : cases) {
+    for (const SaveCase& c : kSaves) {
         SCOPED_TRACE(c.name);
         ++id;
         proxy->withholdAnswerTo("COMMIT");
@@ -116,25 +118,8 @@ TEST_F(LostCommitTest, CommitOrReadBackTellsAWorkFoundStoredFromOneAnswered) {
 // after that, is never made: the session it belonged to was ended before
 // the read-back.
 TEST_F(LostCommitTest, ACommitStillOnItsWayWhenReadBackAsUnsavedIsNeverMade) {
-    struct Case {
-        const char* name;
-        std::function<void(Connection&, long long id)> save;
-    };
-    const Case cases[] = {
-        {"the commit alone",
-         [](Connection& c, long long id) {
-             Transaction save(c);
-             c.execute("INSERT INTO Lines (Id) VALUES (?)", {id});
-             save.commit();
-         }},
-        {"the write and the commit in one trip",
-         [](Connection& c, long long id) {
-             Transaction save(c);
-             save.commitWith({{"INSERT INTO Lines (Id) VALUES (?)", {id}, true}});
-         }},
-    };
     long long id = 0;
-    for (const Case& c : cases) {
+    for (const SaveCase& c : kSaves) {
         SCOPED_TRACE(c.name);
         ++id;
         const Connection::Statement readBack{"SELECT 1 FROM Lines WHERE Id = ?", {id}};
