@@ -38,7 +38,7 @@ class Reader:
         self.data = data
         self.address = address  # where data[0] lies in memory
 
-    def uleb(self, pos):
+    def uleb(self, pos, signed=False):
         result = shift = 0
         while True:
             byte = self.data[pos]
@@ -46,19 +46,12 @@ class Reader:
             result |= (byte & 0x7F) << shift
             shift += 7
             if byte < 0x80:
+                if signed and byte & 0x40:
+                    result -= 1 << shift
                 return result, pos
 
     def sleb(self, pos):
-        result = shift = 0
-        while True:
-            byte = self.data[pos]
-            pos += 1
-            result |= (byte & 0x7F) << shift
-            shift += 7
-            if byte < 0x80:
-                if byte & 0x40:
-                    result -= 1 << shift
-                return result, pos
+        return self.uleb(pos, signed=True)
 
     def value(self, pos, encoding):
         """A value in the format of the encoding's low nibble, without its application."""

@@ -85,8 +85,7 @@ void printStatementLine(printing::clsPagePreview& page, const std::string& field
     const double room = page.GetTextWidth(field), right = kMargin + page.GetTextWidth(fields + field);
     page.pPrint(fields, kMargin, true);
     const int size = page.Fontsize();
-    for (int fitted = size; fitted > printing::kSmallestFacePoints && page.GetTextWidth(amount) > room;)
-        page.Fontsize(--fitted);
+    page.FontsizeToFit(amount, room);
     page.pRightJust(amount, right, true);
     page.Fontsize(size);
     page.pPrint("");

@@ -6,6 +6,7 @@
 #include "platform/gfx/print_error.h"
 #include "printing/page_preview_internal.h"
 #include "printing/preview_canvas.h"
+#include "printing/text_print.h"
 
 namespace despatchly::printing {
 
@@ -233,6 +234,11 @@ int clsPagePreview::Fontsize() { return static_cast<int>(std::lround(target().fo
 void clsPagePreview::Fontsize(int psize) {
     // A size below one point (half of one point, say) draws at one point.
     setFontField([&](gfx::Font& font) { font.sizePoints = psize < 1 ? 1 : psize; });
+}
+
+void clsPagePreview::FontsizeToFit(std::string_view text, double width) {
+    for (int size = Fontsize(); size > kSmallestFacePoints && GetTextWidth(text) > width;)
+        Fontsize(--size);
 }
 
 bool clsPagePreview::FontBold() { return target().font().bold; }

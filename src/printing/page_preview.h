@@ -87,6 +87,9 @@ public:
     void pFontName(std::string_view pFontName);
     int Fontsize();
     void Fontsize(int psize);
+    // The font a point smaller at a time, down to kSmallestFacePoints (of
+    // text_print.h), while `text` is wider than `width`.
+    void FontsizeToFit(std::string_view text, double width);
     bool FontBold();
     void FontBold(bool YesNo);
     bool FontItalic();

@@ -243,6 +243,12 @@ TEST_F(CodStatementTest, AmountsAndTheTotalKeepTheirRightEdgeAtTheColumnsLargest
         EXPECT_NEAR(places[0].right, heading[0].right, 0.5)
             << Points(places[0].right - heading[0].right) << " pt to the right of the column's edge at "
             << Points(heading[0].right) << " pt";
+        // Its nine characters' field and the blank before it, in the
+        // statement's face of one width a character: clear of the
+        // consignment number's field.
+        const double fieldLeft = heading[0].right - 10 * gfx::textWidthTwips(heading[0].font, "0");
+        EXPECT_GE(places[0].x, fieldLeft - 0.5)
+            << Points(fieldLeft - places[0].x) << " pt into the consignment number's field";
     }
     EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
     EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});

@@ -61,8 +61,8 @@ void LaserLayout::font(int size) {
 
 void LaserLayout::fontClearOfRule(int size, std::string_view text, double left, double rule) {
     constexpr double kRuleClear = 2.0 / 72;
-    for (font(size); size > printing::kSmallestFacePoints && left + page_.GetTextWidth(text) > rule - kRuleClear;)
-        font(--size);
+    font(size);
+    page_.FontsizeToFit(text, rule - kRuleClear - left);
 }
 
 void LaserLayout::moveDown() { page_.CurrentY(page_.CurrentY() + 0.01); }
