@@ -14,6 +14,8 @@ packages=(
   qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fonts-freefont-ttf fonts-symbola fontconfig locales
   xvfb xauth openbox wmctrl
   libcsv-dev sqlite3 xdotool lld python3-openpyxl
+  # ip and tc: the tests of a dead network drop packets in a network namespace
+  iproute2
 )
 
 missing=()

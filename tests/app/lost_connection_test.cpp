@@ -17,6 +17,7 @@
 #include "shell/menu_commands.h"
 #include "shell/program_end.h"
 #include "shell/screen_registry.h"
+#include "support/network_namespace.h"
 #include "support/open_transaction_check.h"
 #include "support/server_proxy.h"
 
@@ -434,12 +435,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The program's connections go through a relay that can withhold the
-// server's answer to a commit it passed on.
+// server's answer to a commit it passed on; with `listenIn`, the relay
+// listens in that network namespace.
 class LostAnswer : public LostConnectionStation {
 protected:
     void BeforeStart(DemoStation& station) override {
         const db::ServerSettings& server = station.server.settings();
-        proxy = std::make_unique<testing::ServerProxy>(server.host, server.port);
+        proxy = std::make_unique<testing::ServerProxy>(server.host, server.port, std::chrono::microseconds{}, listenIn);
         serverFile = sys::configFolder() / "RSSERVER.ini";
         std::ifstream in(serverFile);
         std::stringstream text;
@@ -453,6 +455,7 @@ protected:
         if (!kept.empty()) std::ofstream(serverFile, std::ios::trunc) << kept;
         proxy.reset();
     }
+    const testing::NetworkNamespace* listenIn = nullptr;
     std::unique_ptr<testing::ServerProxy> proxy;
     std::filesystem::path serverFile;
     std::string kept;
@@ -1576,11 +1579,12 @@ std::string InList(const std::vector<long long>& numbers) {
     return "(" + list + ")";
 }
 
-// The two consignments stand on one printed run sheet whose header counts
+// The consignments stand on one printed run sheet whose header counts
 // them: the sheet saved once.
 void ExpectSavedOnce(const std::vector<long long>& consignments) {
-    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = 2 AND m.RunsheetNo = (SELECT "
-                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")"),
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM RunsheetMaster m WHERE m.DocumentsCount = ? AND m.RunsheetNo = (SELECT "
+                      "MAX(RunsheetNo) FROM RunsheetDetails WHERE ConsignmentNo IN " + InList(consignments) + ")",
+                      {std::int64_t(consignments.size())}),
               1)
         << "the sheet saved once, counting its lines";
     EXPECT_EQ(CountOf("SELECT COUNT(DISTINCT RunsheetNo) FROM RunsheetDetails WHERE RunsheetPrintStatus = 1 AND "
@@ -2242,6 +2246,101 @@ TEST_F(LostAnswer, ACommitStillOnItsWayWhenToldNothingSavedIsNeverMade) {
                   CountOf(kRunsheetCounter))
             << "the sheet under the one number taken";
     });
+    EXPECT_FALSE(shell::ProgramEnded());
+    gMainConnection->execute(kNoUnsavedLines);
+    ExpectSavedOnce(consignments);
+}
+
+// The program on a network of the test's own (a network namespace the
+// test's thread is inside, so the program's connections, and those it opens
+// again, are there), its bounds set short: bytes unacknowledged for 1.5 s
+// end a connection, a connect gives up after 1.5 s.
+class DeadNetwork : public LostAnswer {
+protected:
+    void SetUp() override {
+        if (!SharedStation()) GTEST_SKIP() << "the database server's network";
+        std::string why;
+        network = testing::NetworkNamespace::Make(why);
+        if (!network)
+            GTEST_SKIP() << "no network of the test's own to drop packets on (" << why
+                         << "); SocketBoundsTest reads the socket's bounds back instead";
+        LostAnswer::SetUp();
+    }
+    void BeforeStart(DemoStation& station) override {
+        bounds.set("DESPATCHLY_TCP_USER_TIMEOUT_MS", std::to_string(kUnacknowledgedMs));
+        bounds.set("DESPATCHLY_CONNECT_TIMEOUT_MS", std::to_string(kConnectMs));
+        listenIn = network.get();
+        LostAnswer::BeforeStart(station);
+        inside.emplace(*network);
+    }
+    void TearDown() override {
+        LostAnswer::TearDown();
+        inside.reset();
+    }
+    static constexpr int kUnacknowledgedMs = 1500;
+    static constexpr int kConnectMs = 1500;
+    // What the kernel's retransmission timer and a loaded machine add.
+    static constexpr std::chrono::milliseconds kSlack{3000};
+    // An outage lasts at most this long: a wait no bound ends shows as this.
+    static constexpr std::chrono::seconds kLongestOutage{20};
+    testing::ScopedEnv bounds;
+    std::unique_ptr<testing::NetworkNamespace> network;
+    std::optional<testing::NetworkNamespace::Inside> inside;
+};
+
+// The scanner run sheet, its network dead (nothing refused, nothing coming
+// back): F6, and a scan on a connection idle when the network died, are
+// each told once within the bound that the connection was lost, the focus
+// in the consignment box; a scan while the network is still dead, whose
+// connect gets no answer, is told once within the connect's bound that the
+// server cannot be reached. Once the network is back the next scan lands,
+// and F6 saves the sheet, once.
+TEST_F(DeadNetwork, AnF6AndAScanSentIntoADeadNetworkAreToldWithinTheBoundAndTheNextScanLands) {
+    const std::vector<long long> consignments = {100831, 100832, 100833};
+    std::string figures;
+    OnReadyScreen(*program, "mnuScannerRunsheetEntry", "frmScannerRunSheet", {kNoUnsavedLines},
+                  Ready(kScannerHeader, "MAA100831"), [&](ui::Form& form, ScreenDriver& screen) {
+        ui::headless::Driver& d = program->driver();
+        // The operator's action, told once within `bound` what `told` says.
+        const auto toldOnce = [&](const char* what, const std::function<void()>& action, const char* told,
+                                  int boundMs) {
+            SCOPED_TRACE(what);
+            d.clearMessages();
+            const auto start = std::chrono::steady_clock::now();
+            action();
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            figures += std::string(what) + ": " + std::to_string(waited.count()) + " ms; ";
+            ASSERT_FALSE(shell::ProgramEnded()) << screen.told();
+            ASSERT_EQ(d.prompts().size(), 1u) << screen.told();
+            EXPECT_NE(d.prompts().front().find(told), std::string::npos) << screen.told();
+            EXPECT_LT(waited, std::chrono::milliseconds(boundMs) + kSlack);
+            EXPECT_TRUE(form.isLoaded() && form.visible());
+            EXPECT_EQ(d.focusedName(), "txtConsignmentNo");
+        };
+        const auto lands = [&](const char* code) {
+            d.clearMessages();
+            screen.scan("txtConsignmentNo", code, kScannerHeader);
+            EXPECT_EQ(d.prompts(), std::vector<std::string>{}) << code;
+        };
+        {
+            const testing::NetworkNamespace::Outage outage(*network, kLongestOutage);
+            toldOnce("F6", [&] { SaveWithDefaults(screen); }, kLost, kUnacknowledgedMs);
+        }
+        lands("MAA100832");
+        {
+            const testing::NetworkNamespace::Outage outage(*network, kLongestOutage);
+            const auto scan = [&] { screen.scan("txtConsignmentNo", "MAA100833", kScannerHeader); };
+            toldOnce("a scan", scan, kLost, kUnacknowledgedMs);
+            toldOnce("a scan connecting again", scan, "cannot be reached", kConnectMs);
+        }
+        lands("MAA100833");
+        d.clearMessages();
+        d.answer(ui::MsgResult::No);  // no print
+        SaveWithDefaults(screen);
+        EXPECT_EQ(d.prompts(), std::vector<std::string>{"Are You Sure to Print"}) << screen.told();
+    });
+    RecordProperty("waits", figures);
     EXPECT_FALSE(shell::ProgramEnded());
     gMainConnection->execute(kNoUnsavedLines);
     ExpectSavedOnce(consignments);

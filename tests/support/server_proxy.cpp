@@ -1,5 +1,7 @@
 #include "support/server_proxy.h"
 
+#include "support/network_namespace.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -81,9 +83,15 @@ constexpr std::size_t kMostHeld = std::size_t{1} << 20;
 
 } // namespace
 
-ServerProxy::ServerProxy(std::string host, std::string port, std::chrono::microseconds delay)
+ServerProxy::ServerProxy(std::string host, std::string port, std::chrono::microseconds delay,
+                         const NetworkNamespace* listenIn)
     : host_(std::move(host)), serverPort_(std::move(port)), delay_(delay) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    {
+        std::optional<NetworkNamespace::Inside> inside;
+        if (listenIn)
+            inside.emplace(*listenIn);
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

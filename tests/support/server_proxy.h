@@ -16,19 +16,24 @@
 
 namespace despatchly::testing {
 
+class NetworkNamespace;
+
 class ServerProxy {
 public:
     // Relays to the server at host:port (a TCP host). With a `delay`, what
     // either side sends is held that long before it goes on, as a network
     // with a round trip of twice the delay carries it (how much travels at
     // once is not limited); what is withheld, dropped or cut below is so at
-    // once.
-    explicit ServerProxy(std::string host, std::string port, std::chrono::microseconds delay = {});
+    // once. In a network namespace (made outside it) the relay listens on
+    // that namespace's loopback, and still reaches the server from the
+    // network it was made in.
+    explicit ServerProxy(std::string host, std::string port, std::chrono::microseconds delay = {},
+                         const NetworkNamespace* listenIn = nullptr);
     ~ServerProxy();
     ServerProxy(const ServerProxy&) = delete;
     ServerProxy& operator=(const ServerProxy&) = delete;
 
-    // The relay's port on 127.0.0.1.
+    // The relay's port on 127.0.0.1 (of its namespace).
     std::string port() const { return port_; }
 
     // Once: the next time the program sends a text holding `marker` on any

@@ -117,6 +117,19 @@ public:
     // as many steps however large its tables grow.
     virtual std::optional<long long> engineSteps() const { return std::nullopt; }
 
+    // What the operating system holds for this connection's socket to the
+    // server: how long bytes sent may go unacknowledged before the
+    // connection is given up, and after how much silence an idle one is
+    // probed, how often and how many times (zero: not probed). Nothing for
+    // an engine without a socket, or a connection that has lost its own.
+    struct SocketBounds {
+        std::chrono::milliseconds unacknowledged{0};
+        std::chrono::seconds keepaliveIdle{0};
+        std::chrono::seconds keepaliveInterval{0};
+        int keepaliveProbes = 0;
+    };
+    virtual std::optional<SocketBounds> socketBounds() const { return std::nullopt; }
+
     // Whether one transaction of this connection commits what it writes to
     // the administration database and to its own database as one. Not so
     // where they are two files (SQLite's monthly file with the

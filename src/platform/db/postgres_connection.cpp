@@ -3,9 +3,14 @@
 #include "platform/db/work_tables.h"
 
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -126,10 +131,74 @@ DbError connectErrorOf(PGconn* conn) {
     return DbError(DbError::Code::Connect, answered ? kLoginRefused : kUnreachable);
 }
 
+// The bounds of a session, in milliseconds. The program never waits for a
+// person inside a transaction: a scan's lock, checks, write and commit go in
+// one trip, a save's statements follow one another at once, so it holds its
+// locks for milliseconds.
+// - lock_timeout: a statement waits at most 5 seconds for a lock another
+//   session holds. A longer wait means that session is not finishing (a PC
+//   gone away inside its transaction); the operator is told, the work
+//   undone, instead of the screen freezing.
+// - idle_in_transaction_session_timeout: the server ends a session that sits
+//   30 seconds inside a transaction without a statement, its work undone and
+//   its locks given up: a PC gone away in the middle of a save frees what it
+//   held within a minute, however long its connection seems open.
+// - The TCP user timeout of this side's socket: bytes sent to the server that
+//   are not acknowledged within 20 seconds (the network dead: a cable
+//   pulled, a switch or the server's machine off, nothing refused, nothing
+//   coming back) end the connection, told as lost, where the operating
+//   system would go on sending for a quarter of an hour. It bounds the
+//   keepalives' probes too. A statement the server works on longer is not
+//   cut: its bytes were acknowledged, and so are the probes while it works.
+// - The connect: a server that has not let this PC in within 10 seconds (or
+//   the shorter time a caller allows) is given up on and told unreachable.
+//   A connect to a live server takes milliseconds.
+// DESPATCHLY_LOCK_TIMEOUT_MS, DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS,
+// DESPATCHLY_TCP_USER_TIMEOUT_MS and DESPATCHLY_CONNECT_TIMEOUT_MS (whole
+// milliseconds above 0) set other bounds, as tests do.
+constexpr int kLockTimeoutMs = 5000;
+constexpr int kIdleInTransactionTimeoutMs = 30000;
+constexpr int kUnacknowledgedTimeoutMs = 20000;
+constexpr int kConnectTimeoutMs = 10000;
+
+int boundMs(const char* variable, int fallback) {
+    int ms = 0;
+    if (const char* text = std::getenv(variable)) {
+        const char* end = text + std::strlen(text);
+        const auto [stop, ec] = std::from_chars(text, end, ms);
+        if (ec != std::errc() || stop != end)
+            ms = 0;
+    }
+    return ms > 0 ? ms : fallback;
+}
+
+// Waits for libpq's connect to finish, until `deadline`: the whole connect,
+// every address of the server, where libpq's own limit counts whole seconds
+// for each address. Throws DbError (Connect) when it fails or runs out.
+void finishConnect(PGconn* conn, std::chrono::steady_clock::time_point deadline, std::chrono::milliseconds bound) {
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (state != PGRES_POLLING_OK) {
+        if (state == PGRES_POLLING_FAILED)
+            throw connectErrorOf(conn);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd socket{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = left.count() > 0 ? ::poll(&socket, 1, int(left.count())) : 0;
+        if (ready == 0) {
+            const std::string detail = trimmed(PQerrorMessage(conn));
+            logDetail("cannot connect: no answer within " + std::to_string(bound.count()) + " ms" +
+                      (detail.empty() ? "" : " (" + detail + ")"));
+            throw DbError(DbError::Code::Connect, kUnreachable);
+        }
+        if (ready > 0 || errno != EINTR)
+            state = PQconnectPoll(conn);
+    }
+}
+
 // Connects with libpq's keyword/value form, never a spliced connection text,
-// so no value can change what the others mean.
-ConnPtr connect(const ServerSettings& settings, std::chrono::seconds timeout) {
-    std::string seconds = std::to_string(timeout.count() > 0 ? timeout.count() : 0);
+// so no value can change what the others mean. `options` are settings of
+// the session, carried in its login (loginSetting).
+ConnPtr connect(const ServerSettings& settings, std::chrono::seconds timeout, const std::string& options = {}) {
     std::vector<const char*> keys;
     std::vector<const char*> values;
     auto add = [&](const char* key, const std::string& value) {
@@ -143,26 +212,48 @@ ConnPtr connect(const ServerSettings& settings, std::chrono::seconds timeout) {
     add("user", settings.user);
     add("password", settings.password);
     add("dbname", settings.database);
-    add("connect_timeout", seconds);
     static const std::string kEncoding = "UTF8";
     static const std::string kApplication = "despatchly";
     add("client_encoding", kEncoding);
     add("application_name", kApplication);
-    // TCP keepalives on this side: a server gone away (its machine off, the
-    // network cut) is noticed in about 25 seconds of silence instead of the
-    // platform's two hours, so a statement waiting for its answer ends with
-    // the connection lost and the operator is told.
+    // TCP keepalives on this side: a server gone away while the connection
+    // is idle is noticed in about 20 seconds of silence (the first probe
+    // after 10, then the user timeout) instead of the platform's two hours.
     static const std::string kOn = "1", kIdle = "10", kInterval = "5", kCount = "3";
     add("keepalives", kOn);
     add("keepalives_idle", kIdle);
     add("keepalives_interval", kInterval);
     add("keepalives_count", kCount);
+    const std::string unacknowledged =
+        std::to_string(boundMs("DESPATCHLY_TCP_USER_TIMEOUT_MS", kUnacknowledgedTimeoutMs));
+    add("tcp_user_timeout", unacknowledged);
+    add("options", options);
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    ConnPtr conn(PQconnectdbParams(keys.data(), values.data(), 0));
-    if (!conn || PQstatus(conn.get()) != CONNECTION_OK)
+    std::chrono::milliseconds bound(boundMs("DESPATCHLY_CONNECT_TIMEOUT_MS", kConnectTimeoutMs));
+    if (timeout.count() > 0)
+        bound = std::min<std::chrono::milliseconds>(bound, timeout);
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    ConnPtr conn(PQconnectStartParams(keys.data(), values.data(), 0));
+    if (!conn || PQstatus(conn.get()) == CONNECTION_BAD)
         throw connectErrorOf(conn.get());
+    finishConnect(conn.get(), deadline, bound);
     return conn;
+}
+
+// A setting of the session as its login carries it (" -c name=value"):
+// every character of the value but printable ASCII is escaped, and so is a
+// backslash, so the server reads the value as it is and a blank in it starts
+// no other setting.
+std::string loginSetting(std::string_view name, std::string_view value) {
+    std::string setting = " -c " + std::string(name) + "=";
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || byte <= ' ' || byte > '~')
+            setting += '\\';
+        setting += c;
+    }
+    return setting;
 }
 
 void exec(PGconn* conn, const char* sql, std::initializer_list<const char*> params = {}) {
@@ -182,34 +273,6 @@ bool schemaExists(PGconn* conn, const std::string& schema) {
     return PQntuples(r.get()) > 0;
 }
 
-// The waits of a session, in milliseconds. The program never waits for a
-// person inside a transaction: a scan's lock, checks, write and commit go in
-// one trip, a save's statements follow one another at once, so it holds its
-// locks for milliseconds.
-// - lock_timeout: a statement waits at most 5 seconds for a lock another
-//   session holds. A longer wait means that session is not finishing (a PC
-//   gone away inside its transaction); the operator is told, the work
-//   undone, instead of the screen freezing.
-// - idle_in_transaction_session_timeout: the server ends a session that sits
-//   30 seconds inside a transaction without a statement, its work undone and
-//   its locks given up: a PC gone away in the middle of a save frees what it
-//   held within a minute, however long its connection seems open.
-// DESPATCHLY_LOCK_TIMEOUT_MS and DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS
-// (whole milliseconds above 0) set other waits, as tests do.
-constexpr int kLockTimeoutMs = 5000;
-constexpr int kIdleInTransactionTimeoutMs = 30000;
-
-std::string waitSetting(const char* variable, int fallback) {
-    int ms = 0;
-    if (const char* text = std::getenv(variable)) {
-        const char* end = text + std::strlen(text);
-        const auto [stop, ec] = std::from_chars(text, end, ms);
-        if (ec != std::errc() || stop != end)
-            ms = 0;
-    }
-    return std::to_string(ms > 0 ? ms : fallback);
-}
-
 // A session on the server: its connection, the number of the server's
 // process serving it, and when that process began (as text the server reads
 // back exactly), which tells it apart from a later process of the same
@@ -221,33 +284,34 @@ struct Session {
 };
 
 // A connection to the station database's schema with the session settings
-// every statement relies on.
+// every statement relies on, all carried in its login: a connect costs the
+// login and one statement, which finds the schema and reads the process's
+// start from the server's own list of its processes (its view, planned
+// afresh by each new process, costs that process milliseconds more).
 Session openSession(const ServerSettings& settings, std::string_view database, std::chrono::seconds timeout) {
-    ConnPtr conn = connect(settings, timeout);
-    std::string schema = schemaNameOf(database);
-    if (!schemaExists(conn.get(), schema))
-        throw DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
     // The schema names are checked names (letters, digits, "_"), lower case.
-    std::string path = schema + ", public";
-    exec(conn.get(), "SELECT set_config('search_path', $1, false)", {path.c_str()});
-    exec(conn.get(), "SELECT set_config('datestyle', 'ISO, YMD', false)");
-    exec(conn.get(), "SELECT set_config('client_min_messages', 'warning', false)");
-    // A cursor is planned for all its rows, as the statement is: a reader
-    // reads them all.
-    exec(conn.get(), "SELECT set_config('cursor_tuple_fraction', '1', false)");
-    const std::string lockWait = waitSetting("DESPATCHLY_LOCK_TIMEOUT_MS", kLockTimeoutMs);
-    const std::string idleWait = waitSetting("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", kIdleInTransactionTimeoutMs);
-    exec(conn.get(), "SELECT set_config('lock_timeout', $1, false)", {lockWait.c_str()});
-    exec(conn.get(), "SELECT set_config('idle_in_transaction_session_timeout', $1, false)", {idleWait.c_str()});
-    // The process's start comes with the last setting, in its trip.
-    std::string host = clientHostOf(settings);
-    const char* values[] = {host.c_str()};
+    const std::string schema = schemaNameOf(database);
+    const std::string options =
+        loginSetting("search_path", schema + ",public") + loginSetting("datestyle", "ISO,YMD") +
+        loginSetting("client_min_messages", "warning") +
+        // A cursor is planned for all its rows, as the statement is: a reader
+        // reads them all.
+        loginSetting("cursor_tuple_fraction", "1") +
+        loginSetting("lock_timeout", std::to_string(boundMs("DESPATCHLY_LOCK_TIMEOUT_MS", kLockTimeoutMs))) +
+        loginSetting("idle_in_transaction_session_timeout",
+                     std::to_string(
+                         boundMs("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", kIdleInTransactionTimeoutMs))) +
+        loginSetting("despatchly.client_host", clientHostOf(settings));
+    ConnPtr conn = connect(settings, timeout, options);
+    const char* values[] = {schema.c_str()};
     ResultPtr r(PQexecParams(conn.get(),
-                             "SELECT set_config('despatchly.client_host', $1, false), (SELECT backend_start::text "
-                             "FROM pg_stat_activity WHERE pid = pg_backend_pid())",
+                             "SELECT EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = $1), "
+                             "(SELECT backend_start::text FROM pg_stat_get_activity(pg_backend_pid()))",
                              1, nullptr, values, nullptr, nullptr, 0));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1)
         throw errorOf(r.get(), conn.get(), "the database cannot be set up");
+    if (std::strcmp(PQgetvalue(r.get(), 0, 0), "t") != 0)
+        throw DbError(DbError::Code::MissingDatabase, "The database " + std::string(database) + " does not exist");
     Session session{nullptr, PQbackendPID(conn.get()), PQgetisnull(r.get(), 0, 1) ? "" : PQgetvalue(r.get(), 0, 1)};
     session.conn = std::move(conn);
     return session;
@@ -380,6 +444,25 @@ public:
                                    schemaNameOf(settings.accountsDatabase))),
           settings_(settings), timeout_(timeout), conn_(std::move(session.conn)), pid_(session.pid),
           started_(std::move(session.started)) {}
+
+    std::optional<SocketBounds> socketBounds() const override {
+        const int socket = PQsocket(conn_.get());
+        if (!connected() || socket < 0)
+            return std::nullopt;
+        const auto option = [socket](int level, int name) {
+            int value = 0;
+            socklen_t size = sizeof value;
+            return ::getsockopt(socket, level, name, &value, &size) == 0 ? value : 0;
+        };
+        SocketBounds bounds;
+        bounds.unacknowledged = std::chrono::milliseconds(option(IPPROTO_TCP, TCP_USER_TIMEOUT));
+        if (option(SOL_SOCKET, SO_KEEPALIVE) != 0) {
+            bounds.keepaliveIdle = std::chrono::seconds(option(IPPROTO_TCP, TCP_KEEPIDLE));
+            bounds.keepaliveInterval = std::chrono::seconds(option(IPPROTO_TCP, TCP_KEEPINTVL));
+            bounds.keepaliveProbes = option(IPPROTO_TCP, TCP_KEEPCNT);
+        }
+        return bounds;
+    }
 
 protected:
     Result run(const std::string& sql, const Params& params) override {

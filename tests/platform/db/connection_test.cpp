@@ -6,6 +6,7 @@
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -627,6 +628,62 @@ TEST_F(ConnectionTest, ManyRowsReadOneAtATimeTakeAFewTurnsOfTheServer) {
         EXPECT_EQ(done.rows, rows);
         EXPECT_EQ(sum, static_cast<long long>(rows) * (rows + 1) / 2);
         if (insideTransaction) pc->RollbackTrans();
+    }
+}
+
+// A connect costs the server's login and one statement more: the session's
+// settings travel in the login, and the statement that finds the station's
+// database reads when the session began.
+TEST_F(ConnectionTest, AConnectTakesTheTurnsOfItsLoginAndOneMore) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's login";
+    testing::ServerProxy relay(station.settings().host, station.settings().port);
+    ServerSettings relayed = station.settings();
+    relayed.port = relay.port();
+    long long turns = relay.turns();
+    const std::unique_ptr<Connection> pc = Connection::open(relayed, testing::kTestMonth, std::chrono::seconds(10));
+    const long long connectTurns = relay.turns() - turns;
+    // The login alone, as the server's own client makes it. Each is counted
+    // while the one before is still open: a connection's goodbye, which the
+    // relay may read late, is counted as a turn of its own.
+    const char* const keys[] = {"host", "port", "user", "password", "dbname", nullptr};
+    const char* const values[] = {relayed.host.c_str(), relayed.port.c_str(), relayed.user.c_str(),
+                                  relayed.password.c_str(), relayed.database.c_str(), nullptr};
+    turns = relay.turns();
+    PGconn* login = PQconnectdbParams(keys, values, 0);
+    const long long loginTurns = relay.turns() - turns;
+    EXPECT_EQ(PQstatus(login), CONNECTION_OK) << PQerrorMessage(login);
+    PQfinish(login);
+    RecordProperty("connect_turns", std::to_string(connectTurns));
+    RecordProperty("login_turns", std::to_string(loginTurns));
+    EXPECT_EQ(connectTurns, loginTurns + 1) << "the login alone takes " << loginTurns;
+    EXPECT_EQ(pc->query("SELECT COUNT(*) FROM Scratch").field(0).asInteger(), 0);
+}
+
+// The settings every statement relies on, carried in the session's login,
+// whatever this PC's name holds: a name with blanks, a backslash, a quote or
+// what looks like another setting sets nothing else.
+TEST_F(ConnectionTest, ASessionStartsWithTheSettingsItsStatementsRelyOn) {
+    if (month->engine() != Engine::Postgres) GTEST_SKIP() << "a database server's sessions";
+    testing::ScopedEnv waits;
+    waits.set("DESPATCHLY_LOCK_TIMEOUT_MS", "1234");
+    waits.set("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", "5678");
+    const std::string names[] = {"COUNTER-2", "COUNTER 2", "back\\slash", "tab\there", "it's", "-c lock_timeout=1",
+                                 "கணினி-1",  ""};
+    for (const std::string& name : names) {
+        SCOPED_TRACE("this PC named \"" + name + "\"");
+        ServerSettings pc = station.settings();
+        pc.clientHost = name;
+        const Recordset session = Connection::open(pc, testing::kTestMonth, std::chrono::seconds(10))->query(
+            "SELECT CLIENT_HOST(), array_to_string(current_schemas(false), ','), current_setting('DateStyle'), "
+            "current_setting('client_min_messages'), current_setting('cursor_tuple_fraction'), "
+            "current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout')");
+        EXPECT_EQ(session.field(0).asText(), clientHostOf(pc)) << "an empty name: the computer's";
+        EXPECT_EQ(session.field(1).asText(), schemaNameOf(testing::kTestMonth) + ",public");
+        EXPECT_EQ(session.field(2).asText(), "ISO, YMD");
+        EXPECT_EQ(session.field(3).asText(), "warning");
+        EXPECT_EQ(session.field(4).asText(), "1");
+        EXPECT_EQ(session.field(5).asText(), "1234ms");
+        EXPECT_EQ(session.field(6).asText(), "5678ms");
     }
 }
 
