@@ -79,6 +79,10 @@ bool IsVisibleCode(std::string_view code) {
     return visible;
 }
 
+bool IsStationLetters(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 std::string TrimName(std::string_view name) {
     const std::string trimmed = Trim(name);
     std::string tidy;

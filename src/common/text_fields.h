@@ -29,6 +29,12 @@ std::string CodeText(std::string_view code);
 // blank). Two codes that look alike are then, as CodeText, the same code.
 bool IsVisibleCode(std::string_view code);
 
+// Whether the text is what a station's code (a consignment's origin) is
+// made of: one or more of the letters A to Z, of either case, and nothing
+// else. A sign, a blank, a digit or a letter of another script (however
+// like a Latin one it looks) is no part of one.
+bool IsStationLetters(std::string_view text);
+
 // A name as it is stored: trimmed, and every other space inside (no-break,
 // ideographic, tab ...) a blank.
 std::string TrimName(std::string_view name);

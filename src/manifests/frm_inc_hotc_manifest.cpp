@@ -326,11 +326,12 @@ void frmIncHOTCManifest::ConsignmentKeyDown(int& keyCode) {
 }
 
 // The box's code cut into origin and number. Refused: "Enter Correct Origin"
-// for a short origin, an empty text for a code that is no consignment at
-// all; none when it is one.
+// for a short origin or one of other than a station's letters, an empty
+// text for a code that is no consignment at all; none when it is one.
 std::optional<std::string> frmIncHOTCManifest::CutBoxCode() {
     CutScan(WithoutBlanks(txtConsignmentNo.text()));
-    if (ui::charCount(scanOrigin_) < kLeastOriginLength)
+    // Its signs taken out, the origin is a station's letters or no origin.
+    if (ui::charCount(scanOrigin_) < kLeastOriginLength || !IsStationLetters(scanOrigin_))
         return "Enter Correct Origin";
     if (IsAllDigits(scanOrigin_) || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0)
         return "";
