@@ -1,6 +1,7 @@
 #include "common/list_lookups.h"
 
 #include "common/shared_state.h"
+#include "common/text_fields.h"
 #include "platform/db/connection.h"
 #include "platform/ui/list_controls.h"
 
@@ -32,7 +33,7 @@ constexpr std::string_view kSelectReasonName = "SELECT ReasonName FROM Run_Reaso
 constexpr std::string_view kSelectAreaName = "SELECT AreaName FROM Run_AreaMaster WHERE AreaCode = ?";
 
 std::optional<std::string> nameOf(std::string_view sql, std::string_view code) {
-    db::Recordset rows = gMainConnection->query(sql, {db::Value(code)});
+    db::Recordset rows = gMainConnection->query(sql, {db::Value(CodeText(code))});
     if (rows.eof()) return std::nullopt;
     return rows.field(std::size_t{0}).asText();
 }

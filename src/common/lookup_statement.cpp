@@ -1,6 +1,11 @@
 #include "common/lookup_statement.h"
 
+#include "platform/sys/utf8.h"
+#include "server/schema/catalog.h"
+
+#include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace despatchly::common {
 
@@ -41,7 +46,29 @@ std::string_view StatementBody(std::string_view sql) {
     return sql;
 }
 
+// The most characters a text column of the station keeps, of those with a
+// limit.
+std::size_t WidestTextColumn() {
+    static const std::size_t widest = [] {
+        std::size_t most = 0;
+        for (const server::DatabaseKind kind :
+             {server::DatabaseKind::Admin, server::DatabaseKind::Monthly, server::DatabaseKind::Accounts})
+            for (const server::Table* table : server::catalog().tables(kind))
+                for (const server::Column& column : table->columns)
+                    if (column.type == db::ColumnType::Text) most = std::max(most, std::size_t(column.length));
+        return most;
+    }();
+    return widest;
+}
+
 } // namespace
+
+int TextColumnWidth(std::string_view table, std::string_view column) {
+    if (const server::Table* found = server::catalog().findTable(table))
+        for (const server::Column& c : found->columns)
+            if (SameName(c.name, column) && c.type == db::ColumnType::Text) return c.length;
+    throw std::logic_error("no text column " + std::string(table) + "." + std::string(column));
+}
 
 std::optional<std::string> ResolveLookupColumn(const std::vector<std::string>& resultColumns,
                                                std::string_view fieldName) {
@@ -55,8 +82,13 @@ std::optional<std::string> ResolveLookupColumn(const std::vector<std::string>& r
 }
 
 std::string PrefixPattern(std::string_view prefix) {
+    // No stored text is longer than the widest text column, so a prefix
+    // longer than that matches nothing, cut there or not; cut, its pattern
+    // stays within what every engine takes (SQLite refuses one of more than
+    // 50 000 bytes as too complex).
+    const std::string cut = sys::utf8Substr(prefix, 0, WidestTextColumn() + 1);
     std::string pattern;
-    for (char c : prefix) {
+    for (char c : cut) {
         if (c == '%' || c == '_' || c == kLikeEscape) pattern += kLikeEscape;
         pattern += c;
     }

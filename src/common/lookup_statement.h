@@ -24,8 +24,15 @@ std::optional<std::string> ResolveLookupColumn(const std::vector<std::string>& r
                                                std::string_view fieldName);
 
 // A LIKE pattern matching every text that begins with `prefix`: "%", "_" and
-// the escape character "!" typed by the user match only themselves.
+// the escape character "!" typed by the user match only themselves. A
+// prefix longer than any text column keeps matches nothing, alike on every
+// engine, however long it is.
 std::string PrefixPattern(std::string_view prefix);
+
+// The most characters the text column `column` of `table` keeps, as the
+// station's tables declare it: the length of a box whose text filters that
+// column (0: no limit). Throws std::logic_error for a column not declared.
+int TextColumnWidth(std::string_view table, std::string_view column);
 
 // The statement narrowed by the database to the rows whose `resultColumn`
 // (one of its own result columns), converted to text, begins with `prefix`,

@@ -1,6 +1,7 @@
 #include "common/text_fields.h"
 
 #include "common/shared_state.h"
+#include "platform/sys/normal_form.h"
 #include "platform/sys/utf8.h"
 #include "platform/ui/text_box.h"
 
@@ -65,13 +66,21 @@ std::string Trim(std::string_view text) {
     return first < end ? std::string(text.substr(first, end - first)) : std::string();
 }
 
+std::string CodeText(std::string_view code) { return sys::ComposedText(Trim(code)); }
+
 bool IsVisibleCode(std::string_view code) {
-    const std::string trimmed = Trim(code);
+    const std::string trimmed = CodeText(code);
     bool visible = !trimmed.empty();
+    char32_t before = ' ';
     ForEachChar(trimmed, [&](char32_t c, std::size_t, std::size_t) {
-        if (c != ' ' && IsInvisible(c)) visible = false;
+        if ((c != ' ' && IsInvisible(c)) || (sys::IsCombiningMark(c) && before == ' ')) visible = false;
+        if (!sys::IsCombiningMark(c)) before = c;
     });
     return visible;
+}
+
+bool IsStationLetters(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 std::string TrimName(std::string_view name) {

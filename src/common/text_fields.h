@@ -18,10 +18,22 @@ namespace despatchly::common {
 // braille blank ...). A text of nothing else trims to empty.
 std::string Trim(std::string_view text);
 
-// Whether a code (the key of a master's row) shows as what it holds: not
-// empty once trimmed, and no character inside that Trim would take from an
-// end but the blank. Two codes that look alike are then the same code.
+// A code (the key of a master's row, or one typed to find such a row) as it
+// is stored and compared: trimmed, and composed (NFC), so a letter typed as
+// its base and a combining mark is the precomposed letter.
+std::string CodeText(std::string_view code);
+
+// Whether a code shows as what it holds: not empty once trimmed, no
+// character inside that Trim would take from an end but the blank, and no
+// combining mark without a letter to sit on (at its start or after a
+// blank). Two codes that look alike are then, as CodeText, the same code.
 bool IsVisibleCode(std::string_view code);
+
+// Whether the text is what a station's code (a consignment's origin) is
+// made of: one or more of the letters A to Z, of either case, and nothing
+// else. A sign, a blank, a digit or a letter of another script (however
+// like a Latin one it looks) is no part of one.
+bool IsStationLetters(std::string_view text);
 
 // A name as it is stored: trimmed, and every other space inside (no-break,
 // ideographic, tab ...) a blank.

@@ -131,6 +131,8 @@ void frmIMF_Misroute_Entry::Wire() {
                                  ui::formatDateTime(dtpManifestDate.value(), "yyyy_MMM_dd"),
                              true, false);
     };
+    // The beginning of a city code it lists the cities by.
+    txtCityCode.setMaxLength(TextColumnWidth("CityMaster", "CityCode"));
     for (ui::TextBox* box : {&txtCityCode, &txtConsignmentNo}) {
         box->onGotFocus = [box] { HighlightText(*box); };
         box->onLostFocus = [box] { UnhighlightText(*box); };

@@ -223,6 +223,7 @@ void frmIncHOTCManifest::Opening() {
 void frmIncHOTCManifest::ClearManifestEntry() {
     ManifestScanFrame::ClearManifestEntry();
     manifestFromSeries_ = false;
+    weightOf_.reset();
 }
 
 // The manifest of the header: its date, number and sending station.
@@ -325,11 +326,12 @@ void frmIncHOTCManifest::ConsignmentKeyDown(int& keyCode) {
 }
 
 // The box's code cut into origin and number. Refused: "Enter Correct Origin"
-// for a short origin, an empty text for a code that is no consignment at
-// all; none when it is one.
+// for a short origin or one of other than a station's letters, an empty
+// text for a code that is no consignment at all; none when it is one.
 std::optional<std::string> frmIncHOTCManifest::CutBoxCode() {
     CutScan(WithoutBlanks(txtConsignmentNo.text()));
-    if (ui::charCount(scanOrigin_) < kLeastOriginLength)
+    // Its signs taken out, the origin is a station's letters or no origin.
+    if (ui::charCount(scanOrigin_) < kLeastOriginLength || !IsStationLetters(scanOrigin_))
         return "Enter Correct Origin";
     if (IsAllDigits(scanOrigin_) || !IsAllDigits(scanNumber_) || LeadingNumber(scanNumber_) == 0)
         return "";
@@ -350,6 +352,12 @@ void frmIncHOTCManifest::Scan() {
         return reject("Enter Consignment No");
     if (auto refusal = CutBoxCode())
         return reject(*refusal);
+    // Another consignment than the one whose save failed starts as after a
+    // saved line: its weight is to be weighed or typed.
+    if (weightOf_ && *weightOf_ != std::pair(scanOrigin_, scanNumber_)) {
+        txtWeight.setText(FormatWeight(0));
+        weightOf_.reset();
+    }
     if (CodManifestNoGiven() && BranchChosen())
         FocusOn(txtWeight);
 }
@@ -456,7 +464,10 @@ void frmIncHOTCManifest::Save() {
     // tests then take them in their order.
     std::vector<db::Connection::Statement> reads{{shell::kServerNowQuery, {}}};
     const bool newLine = !edited_;
-    if (newLine && !CutBoxCode())
+    const bool cuts = !CutBoxCode();
+    // Until the line is stored, the weight belongs to the box's consignment.
+    weightOf_.emplace(scanOrigin_, scanNumber_);
+    if (newLine && cuts)
         if (const std::optional<std::int64_t> number = StoredNumber(scanNumber_))
             reads.push_back(ParcelDuplicateLookup(PickerDay(dtpManifestDate), scanOrigin_, *number));
     std::vector<db::Recordset> answers = gMainConnection->send(reads);
@@ -511,6 +522,7 @@ void frmIncHOTCManifest::Save() {
 
 void frmIncHOTCManifest::AfterSave(bool editWithOwnConsignment, bool listed) {
     scanNumber_.clear();
+    weightOf_.reset();
     if (!chkGrid.checked())
         listedSelection_.reset();
     else if (!listed)

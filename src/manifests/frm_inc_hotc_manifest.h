@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace despatchly::manifests {
 
@@ -72,6 +73,10 @@ private:
     bool scaleReadingOn_ = false;
     Reading reading_ = Reading::None;
     bool manifestFromSeries_ = false;
+    // The consignment (origin and number) whose save last failed with the
+    // weight the box still holds: only that consignment scanned again keeps
+    // the weight.
+    std::optional<std::pair<std::string, std::string>> weightOf_;
 };
 
 } // namespace despatchly::manifests

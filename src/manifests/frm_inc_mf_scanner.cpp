@@ -104,13 +104,14 @@ void frmIncMFScanner::SelectGridKey() {
 
 bool frmIncMFScanner::CutPasses(const std::string& code) {
     CutScan(code);
-    // The origin as scanned, punctuation and all.
+    // The origin as scanned, nothing taken out: a sign, a blank or another
+    // script's letter in it makes no code of this screen's kind.
     if (!IsAllDigits(code))
         scanOrigin_ = Trim(std::string(code.begin(), std::ranges::find_if(code, [](char c) {
                                            return c >= '0' && c <= '9';
                                        })));
-    return !scanOrigin_.empty() && !IsAllDigits(scanOrigin_) && IsAllDigits(scanNumber_) &&
-           StoredNumber(scanNumber_).value_or(0) != 0 && ui::charCount(scanOrigin_) <= kOriginColumn;
+    return IsStationLetters(scanOrigin_) && IsAllDigits(scanNumber_) && StoredNumber(scanNumber_).value_or(0) != 0 &&
+           ui::charCount(scanOrigin_) <= kOriginColumn;
 }
 
 void frmIncMFScanner::ReturnStatusForHomeStation() {

@@ -1,5 +1,6 @@
 #include "manifests/frm_inc_mf_weight_edit.h"
 
+#include "common/lookup_statement.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
 #include "common/shared_state.h"
@@ -66,6 +67,8 @@ void frmIncMFWeightEdit::LayOut() {
                              {"lblMFOrigin", "MF Origin", &cboMFOrigin, 1800},
                              {"lblOrigin", "Origin", &txtOrigin, 1800}};
     const int top = PlaceFieldRows(*this, {kMargin, kFieldLeft, kRowHeight, kBoxHeight}, 360, rows).bottom + kGap;
+    // The beginning of an origin it lists the lines by.
+    txtOrigin.setMaxLength(TextColumnWidth("Run_HOTCManifest", "Origin"));
     cmdEdit.move(kMargin, top, kButtonWidth, kButtonHeight);
     cmdExit.move(kMargin + kButtonWidth + kGap, top, kButtonWidth, kButtonHeight);
     int gridWidth = kScrollBarRoom;

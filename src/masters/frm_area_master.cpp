@@ -15,6 +15,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::gUserName;
+using common::CodeText;
 using common::Trim;
 using common::TrimName;
 
@@ -141,7 +142,7 @@ void frmAreaMaster::codeEntered() {
 }
 
 void frmAreaMaster::CheckAreaCodeExists() {
-    if (codeExists(*gMainConnection, Trim(txtAreaCode.text()))) {
+    if (codeExists(*gMainConnection, CodeText(txtAreaCode.text()))) {
         inform(layout().duplicateMessage);
         txtAreaCode.setText({});
         txtAreaCode.setFocus();
@@ -168,18 +169,18 @@ int frmAreaMaster::pickedAreaType() const {
 }
 
 void frmAreaMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {Trim(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
+    connection.execute(kInsert, {CodeText(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
                                  gUserName, StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType()});
 }
 
 void frmAreaMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {Trim(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
+    connection.execute(kUpdate, {CodeText(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
                                  gUserName, StampNow(app()), chkStatus.checked() ? 1 : 0, pickedAreaType(),
                                  oldAreaCode_});
 }
 
 db::StoredQuery frmAreaMaster::storedRow() const {
-    return {kStored, {Trim(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
+    return {kStored, {CodeText(txtAreaCode.text()), TrimName(txtAreaName.text()), CurrentEntry(cboBCode),
                       chkStatus.checked() ? 1 : 0, pickedAreaType()}};
 }
 

@@ -224,7 +224,7 @@ void frmEmpMaster::save() {
     if (!adding && (mode_ != kModeEdit || oldId_ == 0)) return;
     if (fieldMissing() || !idFits()) return;
     const long long id = *idValue(txtEmpId.text());
-    const std::string barcode = Trim(txtBarcode.text());
+    const std::string barcode = common::CodeText(txtBarcode.text());
     if (adding || id != oldId_) {
         if (gMainConnection->query(kById, {id}).recordCount() > 0) {
             say("This Employee Id is Already Exist. Enter Correct Employee Id");

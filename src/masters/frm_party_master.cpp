@@ -13,6 +13,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::gUserName;
+using common::CodeText;
 using common::Trim;
 using common::TrimName;
 
@@ -209,7 +210,7 @@ std::vector<MasterFrame::Required> frmPartyMaster::requiredFields() {
 }
 
 db::Params frmPartyMaster::rowValues() const {
-    return {Trim(txtPartyCode.text()), TrimName(txtPartyName.text()), Trim(txtAddress1.text()),
+    return {CodeText(txtPartyCode.text()), TrimName(txtPartyName.text()), Trim(txtAddress1.text()),
             Trim(txtAddress2.text()),  Trim(txtMobileNo.text()),      Trim(cboBCode.text()),
             gUserName,                 StampNow(app())};
 }

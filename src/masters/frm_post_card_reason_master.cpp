@@ -13,6 +13,7 @@
 namespace despatchly::masters {
 
 using common::gUserName;
+using common::CodeText;
 using common::Trim;
 using common::TrimName;
 
@@ -81,17 +82,17 @@ MasterPrintLayout frmPostCardReasonMaster::printLayout() const { return ReasonPr
 
 void frmPostCardReasonMaster::insertRow(db::Connection& connection) {
     connection.execute(kInsert,
-                       {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName, stampText(app())});
+                       {CodeText(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName, stampText(app())});
 }
 
 void frmPostCardReasonMaster::updateRow(db::Connection& connection) {
     connection.execute(kUpdate,
-                       {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName, stampText(app()),
+                       {CodeText(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName, stampText(app()),
                         oldCode()});
 }
 
 db::StoredQuery frmPostCardReasonMaster::storedRow() const {
-    return {kStored, {Trim(txtReasonCode.text()), TrimName(txtReasonName.text())}};
+    return {kStored, {CodeText(txtReasonCode.text()), TrimName(txtReasonName.text())}};
 }
 
 } // namespace despatchly::masters

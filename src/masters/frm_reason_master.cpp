@@ -12,6 +12,7 @@ namespace despatchly::masters {
 
 using common::gMainConnection;
 using common::gUserName;
+using common::CodeText;
 using common::Trim;
 using common::TrimName;
 
@@ -104,17 +105,17 @@ void frmReasonMaster::pickRow(const std::string& code) {
 MasterPrintLayout frmReasonMaster::printLayout() const { return ReasonPrintLayout(); }
 
 void frmReasonMaster::insertRow(db::Connection& connection) {
-    connection.execute(kInsert, {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName,
+    connection.execute(kInsert, {CodeText(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName,
                                  Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0});
 }
 
 void frmReasonMaster::updateRow(db::Connection& connection) {
-    connection.execute(kUpdate, {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName,
+    connection.execute(kUpdate, {CodeText(txtReasonCode.text()), TrimName(txtReasonName.text()), gUserName,
                                  Trim(txtSMSDesc.text()), chkRunStatus.checked() ? 1 : 0, oldCode()});
 }
 
 db::StoredQuery frmReasonMaster::storedRow() const {
-    return {kStored, {Trim(txtReasonCode.text()), TrimName(txtReasonName.text()), Trim(txtSMSDesc.text()),
+    return {kStored, {CodeText(txtReasonCode.text()), TrimName(txtReasonName.text()), Trim(txtSMSDesc.text()),
                       chkRunStatus.checked() ? 1 : 0}};
 }
 

@@ -245,7 +245,7 @@ bool GridMasterFrame::codeExists(db::Connection& connection, const std::string& 
 }
 
 bool GridMasterFrame::keyTakenForNew(db::Connection& connection) {
-    return codeExists(connection, Trim(codeBox.text()));
+    return codeExists(connection, common::CodeText(codeBox.text()));
 }
 
 std::vector<MasterFrame::Required> GridMasterFrame::requiredFields() {

@@ -212,7 +212,7 @@ void ListMasterFrame::deletePicked(const std::string& code, const std::string& n
 }
 
 bool ListMasterFrame::codeExists(db::Connection& connection) const {
-    return connection.query(layout_.existsSql, {Trim(codeBox.text())}).recordCount() > 0;
+    return connection.query(layout_.existsSql, {common::CodeText(codeBox.text())}).recordCount() > 0;
 }
 
 bool ListMasterFrame::keyTakenForNew(db::Connection& connection) { return codeExists(connection); }

@@ -132,6 +132,8 @@ void frmDummyPodReport::LayOut() {
     cboOrigin.setStyle(ui::ComboStyle::DropDownList);
     label("lblToAddress", "To Address", 7200, 3000);
     place(txtToAddress, 7200, 3600);
+    // The beginning of To Address it filters by: no longer than the column.
+    txtToAddress.setMaxLength(TextColumnWidth("DummyPOD", "ToAddress1"));
     place(cmdShow, 11040, 1200);
     cmdShow.setCaption("&Show");
     place(cmdExit, 12480, 1200);

@@ -4,6 +4,7 @@
 
 #include "pod/frm_ret_pod_check_entry.h"
 
+#include "common/lookup_statement.h"
 #include "common/decimal_fields.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
@@ -153,6 +154,8 @@ void frmRetPODCheckEntry::LayOut() {
     rows.Gap();
     rows.Row(lblDelvyPoints, "Delivery Points", txtDelvyPoints, 700);
     rows.Row(lblReason, "Reason Code", txtReasonCode, 900);
+    // The beginning of a reason code it lists the reasons by.
+    txtReasonCode.setMaxLength(TextColumnWidth("Run_ReasonMaster", "ReasonCode"));
     txtReasonName.move(rows.FieldLeft() + 960, rows.Top() - HeaderRows::kRowHeight, 2700, kBox);
     rows.DropList(lstReasonCode, 6000);
     rows.Row(lblMobile, "Mobile No.", txtMobileNo, 1800);

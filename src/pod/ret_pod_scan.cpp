@@ -277,20 +277,14 @@ void frmRetPODCheckEntry::FocusOrHeader(ui::Control& box) {
 }
 
 void frmRetPODCheckEntry::ScanEntered() {
-    const std::string typed = Trim(txtConsignmentNo.text());
-    runsheet::CodeParts parts = runsheet::SeparateFunction(typed);
-    if (typed.empty() || parts.number.size() > 14) {
+    const runsheet::CheckedCode code =
+        runsheet::CheckConsignmentCode(Trim(txtConsignmentNo.text()), runsheet::kManualCodeRules);
+    if (code.verdict != runsheet::CodeVerdict::Accepted) {
         txtConsignmentNo.setText({});
         return;
     }
-    std::replace_if(parts.number.begin(), parts.number.end(), [](char c) { return c >= 'A' && c <= 'F'; }, 'S');
-    mOrigin = Trim(parts.origin);
-    mConsignmentNo = parts.number;
-    if (mOrigin.empty() || !ReadsAsNumber(mConsignmentNo) || LeadingNumber(mConsignmentNo) == 0 ||
-        ReadsAsNumber(mOrigin) || mConsignmentNo.find_first_not_of("0123456789") != std::string::npos) {
-        txtConsignmentNo.setText({});
-        return;
-    }
+    mOrigin = code.origin;
+    mConsignmentNo = code.number;
     if (LeadingNumber(txtDelvyPoints.text()) > LeadingNumber(txtTotalDocs.text())) {
         Say("Delivery Points is Greater than Total Documents. Please check Delivery Points");
         txtDelvyPoints.setText({});

@@ -56,4 +56,11 @@ public:
     int code = -1;
 };
 
+// A main office's demo station of masters only, made on first use and kept
+// for every case of the process.
+inline DemoStation& SharedMainOffice() {
+    static DemoStation station({"--main-office", "--masters-only"});
+    return station;
+}
+
 } // namespace despatchly::app

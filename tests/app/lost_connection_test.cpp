@@ -4,6 +4,7 @@
 // and the next scan or save is stored without a restart.
 
 #include "demo_station.h"
+#include "entry_roads.h"
 
 #include "app/demo_program.h"
 #include "common/shared_state.h"
@@ -43,9 +44,7 @@
 namespace despatchly::app {
 namespace {
 
-using common::gMainConnection;
-
-constexpr const char* kLost = "The connection to the database server was lost";
+constexpr const char* kLost = kLostConnection;
 
 // The server ends the session that next writes a row of the table (once).
 void EndSessionAtNextWrite(const std::string& table) {
@@ -64,77 +63,6 @@ DemoStation* SharedStation() {
     static DemoStation station({"--main-office", "--masters-only"});
     return &station;
 }
-
-long long CountOf(const std::string& sql, const db::Params& params = {}) {
-    return gMainConnection->query(sql, params).field(0).asInteger();
-}
-
-// The keys of a road: Enter in each box up to `to`, typing the texts given
-// for boxes by name (a list takes "#n" as its n-th entry, other texts as
-// its entry of that text); every message answered with its default.
-struct Road {
-    std::map<std::string, std::string> typed;
-    const char* to;
-};
-
-class ScreenDriver {
-public:
-    explicit ScreenDriver(ui::headless::Driver& driver) : driver_(driver) {}
-    void walk(const Road& road, const char* button = nullptr) {
-        if (button) click(button);
-        std::string trail;
-        std::string last;
-        for (int step = 0; step < 24 && driver_.focusedName() != road.to; ++step) {
-            const std::string box = driver_.focusedName();
-            if (box == last && step > 2 && trail.ends_with(box + " " + box + " ")) break;
-            if (toldLost()) return;
-            last = box;
-            trail += box + " ";
-            if (auto typed = road.typed.find(box); typed != road.typed.end()) {
-                if (dynamic_cast<ui::ComboBox*>(&driver_.control(box))) {
-                    if (typed->second.starts_with("#"))
-                        driver_.pick(box, std::stoi(typed->second.substr(1)));
-                    else
-                        driver_.pick(box, typed->second);
-                } else {
-                    driver_.type(typed->second);
-                }
-            }
-            press(ui::key::Return);
-        }
-        ASSERT_EQ(driver_.focusedName(), road.to) << "by " << trail << told();
-    }
-    void scan(const char* box, const std::string& code, const Road& back) {
-        if (driver_.focusedName() != box) trail_ = "the scan began in " + driver_.focusedName();
-        driver_.focus(box);
-        driver_.type(code);
-        press(ui::key::Return);
-        walk(back);
-    }
-    void press(int key) {
-        if (driver_.pendingAnswers() == 0) driver_.answerDefault();
-        driver_.press(key);
-    }
-    void click(const char* button) {
-        if (driver_.pendingAnswers() == 0) driver_.answerDefault();
-        driver_.click(button);
-    }
-    bool toldLost() const {
-        for (const std::string& prompt : driver_.prompts())
-            if (prompt.find(kLost) != std::string::npos) return true;
-        return false;
-    }
-    std::string told() const {
-        std::string told;
-        for (const std::string& prompt : driver_.prompts()) told += "[" + prompt + "] ";
-        return told + trail_;
-    }
-    ui::headless::Driver& driver() { return driver_; }
-
-private:
-    ui::headless::Driver& driver_;
-    std::string trail_;
-};
 
 // One operation of an entry screen: the screen made ready for it, the
 // operation done (the first and the next time), the table it writes, and a
@@ -179,28 +107,6 @@ protected:
 
 class LostConnection : public LostConnectionStation, public ::testing::WithParamInterface<LostConnectionCase> {};
 
-// The set-up statements run, the screen opened by its menu command (as a
-// dialog or beside the others) and made ready, then `body` run on it; the
-// screen is closed after.
-void OnReadyScreen(DemoProgram& program, const char* menuItem, const char* formName,
-                   const std::vector<std::string>& setUp, const std::function<void(ScreenDriver&)>& ready,
-                   const std::function<void(ui::Form&, ScreenDriver&)>& body) {
-    for (const std::string& sql : setUp) gMainConnection->execute(sql);
-    ScreenDriver screen(program.driver());
-    bool shown = false;
-    const auto onScreen = [&](ui::Form& form) {
-        shown = true;
-        ready(screen);
-        if (::testing::Test::HasFatalFailure()) return;
-        body(form, screen);
-        if (form.isLoaded()) form.unload();
-    };
-    program.driver().onModal(formName, onScreen);
-    shell::RunMenuCommand(program.screens(), menuItem);
-    if (ui::Form* beside = shown ? nullptr : program.app().findForm(formName)) onScreen(*beside);
-    EXPECT_TRUE(shown);
-}
-
 TEST_P(LostConnection, IsToldTheScreenStaysAndTheNextTimeIsStored) {
     const LostConnectionCase& c = GetParam();
     OnReadyScreen(*program, c.menuItem, c.form, c.setUp, c.ready, [&](ui::Form& form, ScreenDriver& screen) {
@@ -234,61 +140,6 @@ void SaveRunsheet(ScreenDriver& screen) {
 }
 
 
-// A scan into the screen's consignment box: the code, then Enter through
-// the line's boxes back to it.
-std::function<void(ScreenDriver&, int)> Scans(Road road, std::string first, std::string next) {
-    return [=](ScreenDriver& s, int attempt) { s.scan(road.to, attempt == 0 ? first : next, road); };
-}
-std::function<void(ScreenDriver&)> Ready(Road road, std::string scanned = "", bool piecesAsked = false) {
-    return [=](ScreenDriver& s) {
-        s.walk(road, "cmdNew");
-        if (piecesAsked) {
-            // Enter in the empty box: the pieces are asked for first.
-            s.press(ui::key::Return);
-            s.walk(road);
-        }
-        if (!scanned.empty()) s.scan(road.to, scanned, road);
-    };
-}
-
-const Road kScannerHeader{{{"txtAreaCode", "A01"}, {"txtStaffCode", "RAMESH KUMAR"}, {"cboVehicleType", "BIKE"}},
-                          "txtConsignmentNo"};
-const Road kPartyHeader{{{"txtAreaCode", "MGR"}, {"txtStaffCode", "LAKSHMI DEVI"}, {"cboVehicleType", "BIKE"}, {"txtPartyCode", "ACME"},
-                         {"txtPieces", "1"}},
-                        "txtConsignmentNo"};
-const Road kManualHeader{{{"txtRunSheetNoValue", "4711"}, {"txtAreaCode", "MGR"}, {"txtStaffCode", "LAKSHMI DEVI"},
-                          {"cboReason", "#0"}},
-                         "txtConsignmentNo"};
-const Road kCodHeader{{}, "txtConsignmentNo"};
-const Road kManifestHeader{{{"cboBranch", "ZNP"}, {"txtManifestBy", "RAVI"}, {"txtTotalDocs", "10"},
-                            {"cboStatus", "NORMAL"}},
-                           "txtConsignmentNo"};
-const Road kIncomingHeader{{{"cboBranch", "ZNP"}, {"txtManifestBy", "RAVI"}, {"txtNoDocs", "10"},
-                            {"cboStatus", "NORMAL"}},
-                           "txtConsignmentNo"};
-const Road kLocalHeader{{{"txtRemarks", "BY VAN"}}, "txtConsignmentNo"};
-const Road kParcelHeader{{{"cboBranch", "ZNP"}, {"cboOTC", "CHENNAI HUB VAN"}, {"txtOrigin", "DEL"}, {"txtManifestBy", "RAVI"},
-                          {"cboStatus", "NORMAL"}, {"txtNoOfPcs", "1"}, {"txtWeight", "1.5"}},
-                         "txtConsignmentNo"};
-
-const std::vector<std::string> kCodMaster = {
-    "INSERT INTO VERURORAZIRIRE..TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONSIGNEE_ADDRESS1, "
-    "CONSIGNEE_PHONE, CONS_VALUE, ACT_WEIGHT) VALUES ('COD1234567890', 'RAVI', '1 MAIN ST', '9123456789', 1500, "
-    "0.5), ('COD1234567891', 'LATHA', '2 NEW ST', '9123400000', 820.5, 1.25), ('COD1234567892', 'MANI', "
-    "'3 OLD ST', '9123400001', 99, 1)"};
-
-// The consignments a non-delivery screen takes: run sheet lines of
-// yesterday that came back undelivered.
-std::vector<std::string> Undelivered(int runsheetNo, std::vector<long long> consignments) {
-    std::string sql = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, Origin, ConsignmentNo, "
-                      "DeliveryStatus, ReasonCode, RunsheetPrintStatus) VALUES ";
-    for (std::size_t i = 0; i < consignments.size(); ++i)
-        sql += (i ? ", " : "") + std::string("(CURRENT_DATE - 1, ") + std::to_string(runsheetNo) + ", " +
-               std::to_string(i + 1) + ", 'MAA', " + std::to_string(consignments[i]) + ", 'N', 'DC', 1)";
-    return {sql};
-}
-const Road kNonDeliveryHeader{{}, "txtConsign"};
-
 // A return: the ND date and branch as offered, the consignment, the
 // addresses, the reason offered and a remark, then Save.
 void SaveReturnOf(ScreenDriver& s, const std::string& code) {
@@ -321,52 +172,6 @@ void SaveManualRunsheet(ScreenDriver& screen) {
     screen.press(ui::key::Return);
     screen.driver().type("9840012345");
     screen.press(ui::key::Return);
-}
-
-// A run sheet of today back from delivery (its DRS allotted): the lines of
-// the consignments, delivered.
-std::vector<std::string> ReturnedRunsheet(int runsheetNo, std::vector<long long> consignments) {
-    const std::string number = std::to_string(runsheetNo);
-    std::string lines = "INSERT INTO RunsheetDetails (RunsheetDate, RunsheetNo, SerialNo, AreaCode, Origin, "
-                        "ConsignmentNo, BranchCode, DeliveryStatus, Bar_RSNo, EntryTime) VALUES ";
-    for (std::size_t i = 0; i < consignments.size(); ++i)
-        lines += (i ? ", " : "") + std::string("(CURRENT_DATE, ") + number + ", " + std::to_string(i + 1) +
-                 ", 'A01', 'MAA', " + std::to_string(consignments[i]) + ", 'ZNP', 'D', " + number + ", '00:00:01')";
-    return {"INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, AreaCode, Contact_Name, LoadDetails) "
-            "VALUES (" + number + ", CURRENT_DATE, 'ZNP', 'A01', 'RAVI', 1)",
-            lines};
-}
-
-// Back to the consignment box after a scan.
-const Road kScanBox{{}, "txtConsignmentNo"};
-
-// The return POD entry's header: the dates offered, the scanner's name,
-// the run sheet, its last delivery time now, its points, the reason
-// "delivered"; then the consignments scanned.
-std::function<void(ScreenDriver&)> ReturnPodReady(const char* runsheet, std::vector<std::string> scanned = {}) {
-    return [=](ScreenDriver& s) {
-        s.walk({{{"txtManifestBy", "RAVI"}, {"txtRunSheetNo", runsheet}}, "dtpPTime"}, "cmdNew");
-        const auto now = std::chrono::floor<std::chrono::seconds>(s.driver().clock().now());
-        dynamic_cast<ui::DatePicker&>(s.driver().control("dtpPTime")).userSetValue(now);
-        s.walk({{{"txtReasonCode", "DE"}}, kScanBox.to});
-        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
-    };
-}
-
-// The older return POD entry's header: today, branch ZNP off its list, the
-// manifest by the user offered, the staff, the area off its list, two
-// documents, the run sheet; then the consignments scanned.
-std::function<void(ScreenDriver&)> ReturnPodCheckReady(const char* runsheet, std::vector<std::string> scanned = {}) {
-    return [=](ScreenDriver& s) {
-        ui::headless::Driver& d = s.driver();
-        d.click("cmdNew");
-        for (const char* typed : {"", "ZNP", "", "", "RAMESH KUMAR", "", "", "2", runsheet}) {
-            d.type(typed);
-            d.press(ui::key::Return);
-        }
-        ASSERT_EQ(d.focusedName(), kScanBox.to) << s.told();
-        for (const std::string& code : scanned) s.scan(kScanBox.to, code, kScanBox);
-    };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1950,7 +1755,7 @@ INSTANTIATE_TEST_SUITE_P(
 // lost while the server cannot be reached: the focus goes back to the
 // consignment box, the code kept there selected and the line's other boxes
 // as they were, so the next consignment the scanner keys is taken as a scan,
-// never as a weight. Once the server is back the line in doubt, scanned
+// never as a weight, and is weighed anew. Once the server is back the line in doubt, scanned
 // again, is found stored, and the next one is stored.
 TEST_F(LostAnswer, TheParcelScreensNextScanAfterALostAnswerIsTakenAsAScan) {
     OnReadyScreen(*program, "mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest", {}, Ready(kParcelHeader, "DEL100801"),
@@ -1980,7 +1785,9 @@ TEST_F(LostAnswer, TheParcelScreensNextScanAfterALostAnswerIsTakenAsAScan) {
         EXPECT_EQ(d.prompts(), std::vector<std::string>{});
         EXPECT_EQ(code.text(), "DEL100803") << "taken as a scan";
         EXPECT_EQ(d.focusedName(), "txtWeight");
-        EXPECT_EQ(weight.text(), weighed) << "the weight as it was";
+        EXPECT_EQ(weight.text(), "0.000") << "another consignment is weighed anew, as after a saved line";
+        d.pressCtrl('A');
+        d.type(weighed);
         d.clearMessages();
         screen.press(ui::key::Return);
         EXPECT_EQ(d.prompts().size(), 1u) << screen.told();

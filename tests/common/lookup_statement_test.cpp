@@ -31,6 +31,26 @@ TEST(LookupStatementTest, ThePrefixPatternEscapesWhatLikeWouldReadAsWildcards) {
     for (const auto& [prefix, pattern] : cases) EXPECT_EQ(PrefixPattern(prefix), pattern) << prefix;
 }
 
+// No text column keeps more than 200 characters, so a longer prefix
+// matches nothing whether it is cut after 201 or not; cut there, its
+// pattern stays far within what every engine takes.
+TEST(LookupStatementTest, APrefixLongerThanAnyColumnIsCutWhereItStillMatchesNothing) {
+    EXPECT_EQ(PrefixPattern(std::string(50001, 'A')), std::string(201, 'A') + "%");
+    EXPECT_EQ(PrefixPattern(std::string(201, 'A')), std::string(201, 'A') + "%");
+    std::string escaped;
+    for (int i = 0; i < 201; ++i) escaped += "!%";
+    EXPECT_EQ(PrefixPattern(std::string(300, '%')), escaped + "%");
+    EXPECT_EQ(PrefixPattern(std::string(300, 'A') + "\u00C9"), std::string(201, 'A') + "%");
+}
+
+TEST(LookupStatementTest, ABoxsWidthIsItsColumnsAsTheTablesDeclareIt) {
+    EXPECT_EQ(TextColumnWidth("DummyPOD", "ToAddress1"), 30);
+    EXPECT_EQ(TextColumnWidth("dummypod", "TOADDRESS1"), 30);
+    EXPECT_EQ(TextColumnWidth("CityMaster", "CityCode"), 10);
+    EXPECT_THROW(TextColumnWidth("DummyPOD", "NoSuchColumn"), std::logic_error);
+    EXPECT_THROW(TextColumnWidth("DummyPOD", "PodDate"), std::logic_error);
+}
+
 TEST(LookupStatementTest, TheNarrowedStatementWrapsTheCallersAndBindsThePrefixLast) {
     const LookupStatement full{"SELECT a, \"b\"\"q\" FROM t WHERE x = ? ORDER BY a ;  \n", {7}};
     const LookupStatement narrowed = NarrowLookupStatement(full, "b\"q", "Z%");

@@ -120,6 +120,32 @@ TEST_F(LookupWindowTest, TypedWildcardsMatchOnlyThemselves) {
     }
 }
 
+// A search far longer than any column holds finds nothing, alike on both
+// engines, and tells nothing of the engine; a search of the letters the
+// rows begin with beside it still narrows the list.
+TEST_F(LookupWindowTest, ASearchLongerThanAnyColumnFindsNothingOnEveryEngine) {
+    const struct {
+        const char* what;
+        std::string pasted;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"50 001 letters", std::string(50001, 'A'), {}},
+        {"50 001 percent signs", std::string(50001, '%'), {}},
+        {"the beginning of two codes", "A", {"AB1", "A_1"}},
+    };
+    for (const auto& c : cases) {
+        frmHelp3 help(app);
+        driver.onModal("frmHelp3", [&](ui::Form&) {
+            app.setClipboardText(c.pasted);
+            driver.pressCtrl('V');
+            EXPECT_TRUE(driver.prompts().empty()) << c.what;
+            EXPECT_EQ(Codes(help), c.codes) << c.what;
+            driver.click("cmd_cancel");
+        });
+        OpenAreas(help);
+    }
+}
+
 TEST_F(LookupWindowTest, SearchesTheColumnWhoseNameHoldsWhereIgnoringLetterCase) {
     frmHelp3 help(app);
     driver.onModal("frmHelp3", [&](ui::Form&) {

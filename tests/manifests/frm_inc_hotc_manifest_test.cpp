@@ -86,7 +86,7 @@ protected:
         driver.press(Return);
         driver.type("blr");
         driver.press(Return);
-        ASSERT_EQ(screen->txtManifestNo.text(), manifestNo);
+        ASSERT_EQ(driver.get<ui::TextBox>("txtManifestNo").text(), manifestNo);
         driver.type("RAVI");
         driver.press(Return);
         driver.press(Return);
@@ -401,6 +401,104 @@ TEST_F(ParcelScreenTest, PiecesPastTheLargestAreRefusedEitherWay) {
     EXPECT_EQ(lines("ConsignmentNo = 71 AND NOOFPCS = 2000"), 1);
 }
 
+// The server refuses to store a line of consignment `number` until
+// `AllowParcelLines`: its insert writes a note too long for the note's
+// column, a refusal the screen tells and goes on after.
+void RefuseParcelLinesOf(db::Connection& month, int number) {
+    const bool postgres = month.engine() == db::Engine::Postgres;
+    month.execute("CREATE TABLE RefusedNote (Note TEXT CONSTRAINT text_length_1_Note CHECK (length(Note) <= 1))");
+    const std::string when = "NEW.ConsignmentNo = " + std::to_string(number);
+    if (postgres) {
+        month.execute("CREATE FUNCTION refuse_parcel() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN IF " + when +
+                      " THEN INSERT INTO RefusedNote VALUES (''full''); END IF; RETURN NEW; END'");
+        month.execute("CREATE TRIGGER refuse_parcel BEFORE INSERT ON Run_HOTCManifest FOR EACH ROW EXECUTE "
+                      "FUNCTION refuse_parcel()");
+    } else {
+        month.execute("CREATE TRIGGER refuse_parcel BEFORE INSERT ON Run_HOTCManifest WHEN " + when +
+                      " BEGIN INSERT INTO RefusedNote VALUES ('full'); END");
+    }
+}
+void AllowParcelLines(db::Connection& month) {
+    const bool postgres = month.engine() == db::Engine::Postgres;
+    month.execute(postgres ? "DROP TRIGGER refuse_parcel ON Run_HOTCManifest" : "DROP TRIGGER refuse_parcel");
+    if (postgres)
+        month.execute("DROP FUNCTION refuse_parcel()");
+    month.execute("DROP TABLE RefusedNote");
+}
+
+// After a save that failed at the weight box, with the focus back in the
+// consignment box, the failed line's weight is kept for its own consignment
+// scanned again; another consignment starts with the box as after a saved
+// line, so Enter twice stores nothing until a weight is typed. Opened by
+// the menu command; the failures are one the server gives and a duplicate.
+TEST_F(ParcelScreenTest, AFailedLinesWeightStaysOnlyWithItsOwnConsignment) {
+    common::gScaleEnabled = false;
+    RegisterManifestScreens();
+    struct Case {
+        const char* failure;
+        const char* failed;  // the code whose save fails at the weight box
+        const char* next;    // scanned next, Enter twice
+        bool keepsWeight;
+    };
+    const Case cases[] = {
+        {"server", "BLR900", "BLR900", true},
+        {"server", "BLR901", "BLR902", false},
+        {"server", "BLR903", "MAA903", false},
+        {"duplicate", "BLR50", "BLR904", false},
+    };
+    int manifestNo = 7001;  // each case's manifest the next of the series
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failure) + " " + c.failed + " then " + c.next);
+        fixture.month().execute("DELETE FROM Run_HOTCManifest");
+        std::string shownAfterSaved, shownNext, focusedAfterFailure;
+        std::vector<std::string> toldAtFailure;
+        EXPECT_TRUE(fixture.fromMenu("mnu_IncomingHOTC_Manifest", "frmIncHOTCManifest", "cmdReturn", [&](ui::Form&) {
+            enterHeaderAndScan("BLR50", std::to_string(manifestNo++));
+            driver.pressCtrl('A');
+            driver.type("1.5");
+            driver.press(Return);  // saved: the box holds 0
+            ASSERT_EQ(lines("ConsignmentNo = 50"), 1);
+            scanCode("BLR51");
+            shownAfterSaved = driver.get<ui::TextBox>("txtWeight").text();
+            driver.press(Up);
+
+            if (std::string(c.failure) == "server")
+                RefuseParcelLinesOf(fixture.month(), std::stoi(std::string(c.failed).substr(3)));
+            scanCode(c.failed);
+            driver.pressCtrl('A');
+            driver.type("7.25");
+            driver.clearMessages();
+            if (std::string(c.failure) == "server")
+                driver.answerDefault();
+            driver.press(Return);
+            toldAtFailure = driver.prompts();
+            focusedAfterFailure = driver.focusedName();
+            if (std::string(c.failure) == "server")
+                AllowParcelLines(fixture.month());
+            ASSERT_EQ(driver.get<ui::TextBox>("txtWeight").text(), "7.250");
+
+            driver.pressCtrl('A');
+            scanCode(c.next);
+            shownNext = driver.get<ui::TextBox>("txtWeight").text();
+            driver.clearMessages();
+            if (!c.keepsWeight)
+                driver.answerDefault();
+            driver.press(Return);
+            EXPECT_EQ(driver.prompts(), c.keepsWeight ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{
+                                                            "Weight is Negative Values. Enter Correct Weight"});
+        }));
+        EXPECT_FALSE(shell::ProgramEnded());
+        EXPECT_EQ(toldAtFailure.size(), std::string(c.failure) == "server" ? 1u : 0u);
+        EXPECT_EQ(focusedAfterFailure, "txtConsignmentNo");
+        EXPECT_EQ(shownNext, c.keepsWeight ? "7.250" : shownAfterSaved);
+        const std::string origin = std::string(c.next).substr(0, 3), number = std::string(c.next).substr(3);
+        EXPECT_EQ(lines("Origin = '" + origin + "' AND ConsignmentNo = " + number + " AND Weight = 7.25"),
+                  c.keepsWeight ? 1 : 0);
+        EXPECT_EQ(lines(), c.keepsWeight ? 2 : 1);
+    }
+}
+
 TEST_F(ParcelScreenTest, DeleteClosesTheSerialsUp) {
     open(false);
     enterHeaderAndScan("BLR31");
@@ -450,6 +548,9 @@ TEST_F(ParcelScreenTest, TheSaveTestsAndStoresTheCodeTheBoxHolds) {
         driver.press(Up);  // back to the code, which is selected
         driver.type(c.typed);
         driver.focus("txtWeight");
+        // After a refused line another consignment's weight is typed anew.
+        driver.pressCtrl('A');
+        driver.type("0.25");
         driver.clearMessages();
         if (!c.message.empty())
             driver.answerDefault();

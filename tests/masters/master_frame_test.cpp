@@ -12,6 +12,7 @@
 #include "platform/gfx/print_error.h"
 #include "platform/ui/keys.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -36,9 +37,10 @@ public:
     // `fill`, then Save: the empty box is asked for and nothing is stored.
     void SaveIsRefused(const RequiredCase& c, const std::function<void()>& fill);
 
-    // A new area saved from its menu item with its code and name pasted;
-    // what the table then holds, "code|name" a row.
-    std::vector<std::string> AreaSavedAsPasted(const char* code, const char* name);
+    // A new area saved from its menu item with its code and name pasted,
+    // the save told `told`; what the table then holds, "code|name" a row.
+    std::vector<std::string> AreaSavedAsPasted(const char* code, const char* name,
+                                               const char* told = "Successfully Added");
 };
 
 // Each screen changes its first row so that the table refuses the key;
@@ -358,7 +360,67 @@ TEST_F(MasterFrameTest, ACodeHoldsOnlyCharactersThatShow) {
               std::vector<std::string>{"AR 02|ANNA NAGAR WEST"});
 }
 
-std::vector<std::string> MasterFrameTest::AreaSavedAsPasted(const char* code, const char* name) {
+// A code is compared and stored composed: a letter pasted as its base and
+// a combining mark is the precomposed letter, so it finds the code saved
+// either way and is stored as one; a code beside it differing in one letter
+// is a code of its own. A combining mark with no letter to sit on is no
+// code: every master with a typed key asks for its code.
+TEST_F(MasterFrameTest, ACodeIsComparedAndStoredInOneNormalForm) {
+    monthExec("INSERT INTO Area_Type_Master (Area_TypeID, Area_Type) VALUES (1, 'DELIVERY')");
+    common::gStatusMasterKind = "Status";
+    const char* const precomposed = "AR1\u00C9";
+    const char* const decomposed = "AR1E\u0301";
+    const char* const taken = " Area Code Already Exists, Try Again";
+    const struct {
+        const char* what;
+        const char* first;
+        const char* second;
+        const char* toldSecond;
+        std::vector<std::string> rows;
+    } pairs[] = {
+        {"precomposed, then decomposed", precomposed, decomposed, taken, {"AR1\u00C9|ANNA NAGAR"}},
+        {"decomposed, then precomposed", decomposed, precomposed, taken, {"AR1\u00C9|ANNA NAGAR"}},
+        {"decomposed twice", decomposed, decomposed, taken, {"AR1\u00C9|ANNA NAGAR"}},
+        {"a neighbour one letter apart", decomposed, "AR2E\u0301", "Successfully Added",
+         {"AR1\u00C9|ANNA NAGAR", "AR2\u00C9|ANNA NAGAR"}},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(c.what);
+        monthExec("DELETE FROM Run_AreaMaster");
+        AreaSavedAsPasted(c.first, "ANNA NAGAR");
+        std::vector<std::string> rows = AreaSavedAsPasted(c.second, "ANNA NAGAR", c.toldSecond);
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.rows);
+    }
+    monthExec("DELETE FROM Run_AreaMaster");
+
+    const struct {
+        const char* kind;
+        const char* text;
+    } markOnly[] = {
+        {"a lone combining mark", "\u0301"},
+        {"combining marks alone", "\u0301\u0323"},
+        {"a mark after a blank", " \u0301"},
+        {"a mark on a blank inside", "AR \u0301"},
+    };
+    const std::set<std::string> codes = {"txtAreaCode", "txtReasonCode", "txtPartyCode"};
+    int screens = 0;
+    for (const RequiredCase& c : RequiredCases()) {
+        if (!codes.contains(c.blankBox)) continue;
+        ++screens;
+        for (const auto& code : markOnly) {
+            SCOPED_TRACE(std::string(c.what) + ", pasted as " + code.kind);
+            SaveIsRefused(c, [&] {
+                driver.focus(c.blankBox);
+                app.setClipboardText(code.text);
+                driver.pressCtrl('V');
+            });
+        }
+    }
+    EXPECT_EQ(screens, 4);
+}
+
+std::vector<std::string> MasterFrameTest::AreaSavedAsPasted(const char* code, const char* name, const char* told) {
     driver.onModal("frmAreaMaster", [&](ui::Form& screen) {
         driver.click("cmdNew");
         for (const auto& [box, typed] : {std::pair{"txtAreaCode", code}, {"txtAreaName", name}}) {
@@ -369,7 +431,7 @@ std::vector<std::string> MasterFrameTest::AreaSavedAsPasted(const char* code, co
         driver.pick("cboBCode", 0);
         driver.answerDefault();
         driver.click("cmdSave");
-        EXPECT_EQ(driver.prompts().back(), "Successfully Added");
+        EXPECT_EQ(driver.prompts().back(), told);
         screen.unload();
     });
     chooseMenu("mnuAreaMaster");

@@ -26,15 +26,6 @@
 
 namespace despatchly::testing {
 
-// Whether a message box shows an engine's or a library's own error text
-// rather than a message of the screen's.
-inline bool IsRawErrorText(const std::string& prompt) {
-    for (const char* raw : {"sqlite", "SQLITE", "syntax error", "ERROR:", "constraint", "stoi", "stoll", "basic_string",
-                            "out of range", "not a decimal number", "out_of_range", "invalid_argument"})
-        if (prompt.find(raw) != std::string::npos) return true;
-    return false;
-}
-
 template <class Case>
 class HostileEntryTest : public Case {};
 

@@ -50,6 +50,15 @@ inline void PasteAndEnter(ui::headless::Driver& driver, std::string_view box, co
     driver.press(ui::key::Return);
 }
 
+// Whether a message box shows an engine's or a library's own error text
+// rather than a message of the screen's.
+inline bool IsRawErrorText(const std::string& prompt) {
+    for (const char* raw : {"sqlite", "SQLITE", "syntax error", "ERROR:", "constraint", "stoi", "stoll", "basic_string",
+                            "out of range", "not a decimal number", "out_of_range", "invalid_argument"})
+        if (prompt.find(raw) != std::string::npos) return true;
+    return false;
+}
+
 // Whether a scanner or a keyboard can type the text: printable ASCII only.
 inline bool Typeable(const std::string& text) {
     for (const char c : text)

@@ -32,10 +32,11 @@ struct Employee {
 };
 
 std::optional<Employee> FindEmployee(const std::string& barcode) {
-    db::Recordset rows = gMainConnection->query(kSelectEmployee, {barcode});
+    const std::string code = common::CodeText(barcode);
+    db::Recordset rows = gMainConnection->query(kSelectEmployee, {code});
     if (rows.eof())
         return std::nullopt;
-    return Employee{barcode, rows.field(0).asInteger(), rows.field(1).asText()};
+    return Employee{code, rows.field(0).asInteger(), rows.field(1).asText()};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runsheet/closing/frm_drs_entry.h"
 
+#include "common/lookup_statement.h"
 #include "common/field_rows.h"
 #include "common/focus_colors.h"
 #include "common/key_filters.h"
@@ -131,6 +132,8 @@ void frmDRSEntry::LayOut() {
     };
     const int fieldsBottom = PlaceFieldRows(*this, {240, 1800, kRowHeight, kBoxHeight}, 720, fields).bottom;
     txtReasonName.setLocked(true);
+    // The beginning of a reason code it lists the reasons by.
+    txtReasonCode.setMaxLength(TextColumnWidth("Run_ReasonMaster", "ReasonCode"));
     chkConNo.setCaption("Display ND Docs Only");
     chkConNo.move(1800, fieldsBottom, 2600, 300);
 

@@ -4,6 +4,7 @@
 #include "common/focus_colors.h"
 #include "common/picker_dates.h"
 #include "common/shared_state.h"
+#include "common/text_fields.h"
 #include "common/typed_numbers.h"
 #include "runsheet/closing/pc_date.h"
 #include "runsheet/closing/reason_list.h"
@@ -337,7 +338,7 @@ void frmMisrouteClose::ReasonUpdate() {
             focus.setFocus();
     };
     const std::string branch = TrimBlanks(cboBranch.text());
-    const std::string reason = TrimBlanks(txtReasonCode.text());
+    const std::string reason = common::CodeText(txtReasonCode.text());
     if (branch.empty())
         return refuse(kSelectBranchCode, cboBranch);
     if (TrimBlanks(txtRunsheetNo.text()).empty())

@@ -1,5 +1,6 @@
 #include "runsheet/entry/consignment_code.h"
 
+#include "common/text_fields.h"
 #include "platform/sys/utf8.h"
 
 #include <algorithm>
@@ -56,7 +57,10 @@ CheckedCode CheckConsignmentCode(std::string_view text, const CodeRules& rules) 
     out.origin = trimmed(parts.origin);
     out.number = parts.number;
 
-    const bool wrongOrigin = rules.originOfThree && characters(out.origin) != 3;
+    // An origin is a station's letters: one with a sign the screen keeps, a
+    // blank inside or a letter of another script is no code of this kind.
+    const bool letters = common::IsStationLetters(out.origin);
+    const bool wrongOrigin = rules.originOfThree && (characters(out.origin) != 3 || !letters);
     if (wrongOrigin && rules.originFirst) {
         out.verdict = CodeVerdict::WrongOrigin;
         return out;
@@ -65,7 +69,7 @@ CheckedCode CheckConsignmentCode(std::string_view text, const CodeRules& rules) 
     // number part of anything but digits, or of value 0, is no consignment.
     const bool numeric = allDigits(out.number);
     const bool zero = numeric && out.number.find_first_not_of('0') == std::string::npos;
-    if (out.origin.empty() || tooLong || !numeric || zero) {
+    if (out.origin.empty() || tooLong || !numeric || zero || (!rules.originOfThree && !letters)) {
         out.verdict = CodeVerdict::Refused;
         return out;
     }

@@ -55,7 +55,10 @@ struct CheckedCode {
 // Splits and tests a code. A number part is accepted when it is digits only,
 // at most 14 of them, and not 0; a letter (the capitals A to F are turned to
 // "S" first, so "12E45" is never read as an exponent), a point, a sign or a
-// separator refuses it.
+// separator refuses it. The origin part, once cleaned where the rules clean
+// it, is accepted only as the letters A to Z (IsStationLetters): a sign, a
+// blank inside or another script's letter refuses the code, as a wrong
+// origin where the rules test the origin's length.
 CheckedCode CheckConsignmentCode(std::string_view text, const CodeRules& rules);
 
 inline constexpr std::size_t kMaxConsignmentDigits = 14;

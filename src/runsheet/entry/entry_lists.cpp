@@ -1,6 +1,7 @@
 #include "runsheet/entry/entry_lists.h"
 
 #include "common/shared_state.h"
+#include "common/text_fields.h"
 #include "platform/ui/application.h"
 #include "runsheet/entry/box_values.h"
 #include "platform/sys/utf8.h"
@@ -86,7 +87,7 @@ int FillAreaList(ui::ListBox& list, const std::string& branch, AreaOrder order) 
 int FillEveryBranchAreaList(ui::ListBox& list) { return FillPickList(list, gMainConnection->query(kEveryBranchAreas)); }
 
 std::optional<EntryArea> FindEntryArea(const std::string& code, const std::string& branch, bool asListed) {
-    db::Recordset row = gMainConnection->query(asListed ? kTypedListedArea : kTypedArea, {code, branch});
+    db::Recordset row = gMainConnection->query(asListed ? kTypedListedArea : kTypedArea, {common::CodeText(code), branch});
     if (row.eof())
         return std::nullopt;
     return EntryArea{row.field(0).asText(), row.field(1).asText()};

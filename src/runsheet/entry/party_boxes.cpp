@@ -1,6 +1,7 @@
 #include "runsheet/entry/party_boxes.h"
 
 #include "common/shared_state.h"
+#include "common/text_fields.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_boxes.h"
 #include "runsheet/entry/entry_header.h"
@@ -27,6 +28,8 @@ void PartyBoxes::Entered() {
     const std::optional<Party> party = rules_.ofUserBranch ? FindBranchParty(*gMainConnection, typed, gUserBranchCode)
                                                            : FindParty(*gMainConnection, typed);
     if (party) {
+        // The box holds the code as the master keeps it.
+        code_.setText(party->code);
         name_.setText(party->name);
         address1_.setText(party->address1);
         address2_.setText(party->address2);
@@ -42,6 +45,7 @@ void PartyBoxes::Entered() {
         code_.setText("");
         return;
     }
+    code_.setText(common::CodeText(typed));
     FocusIfPossible(afterCode_);
 }
 

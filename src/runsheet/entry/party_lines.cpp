@@ -1,6 +1,7 @@
 #include "runsheet/entry/party_lines.h"
 
 #include "common/deletion_log.h"
+#include "common/text_fields.h"
 #include "runsheet/entry/box_values.h"
 #include "runsheet/entry/entry_lists.h"
 
@@ -52,11 +53,11 @@ std::optional<Party> partyOf(db::Recordset row) {
 } // namespace
 
 std::optional<Party> FindBranchParty(db::Connection& month, const std::string& code, const std::string& branch) {
-    return partyOf(month.query(kBranchParty, {code, branch}));
+    return partyOf(month.query(kBranchParty, {common::CodeText(code), branch}));
 }
 
 std::optional<Party> FindParty(db::Connection& month, const std::string& code) {
-    return partyOf(month.query(kParty, {code}));
+    return partyOf(month.query(kParty, {common::CodeText(code)}));
 }
 
 std::optional<Party> FindNamedParty(db::Connection& month, const std::string& name) {
@@ -70,11 +71,11 @@ int FillPartyList(db::Connection& month, ui::ListBox& list, const std::string& b
 int FillPartyList(db::Connection& month, ui::ListBox& list) { return FillPickList(list, month.query(kAllParties)); }
 
 void CreateParty(db::Connection& month, const Party& party, const std::string& branch, const std::string& user) {
-    month.execute(kCreateParty, {party.code, party.name, party.address1, party.address2, user, party.mobile, branch});
+    month.execute(kCreateParty, {common::CodeText(party.code), party.name, party.address1, party.address2, user, party.mobile, branch});
 }
 
 void CreateParty(db::Connection& month, const Party& party, const std::string& user) {
-    month.execute(kCreatePlainParty, {party.code, party.name, party.address1, party.address2, user});
+    month.execute(kCreatePlainParty, {common::CodeText(party.code), party.name, party.address1, party.address2, user});
 }
 
 std::optional<CodConsignment> FindCodConsignment(db::Connection& month, const std::string& scannedCode) {

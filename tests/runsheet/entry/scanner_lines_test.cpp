@@ -197,14 +197,24 @@ TEST_F(ScannerLinesTest, F2ReplacesTheSelectedLine) {
     EXPECT_EQ(screen().DocumentCount(), 5);
 }
 
-TEST_F(ScannerLinesTest, AnOriginOfThreeLettersIsStoredWhateverTheirBytes) {
+// Three letters of several bytes are three characters, but a letter beyond
+// A to Z is no station's: a wrong origin, nothing stored; the code of the
+// letters A to Z beside it is stored.
+TEST_F(ScannerLinesTest, AnOriginOfLettersBeyondAToZIsAWrongOriginWhateverTheirBytes) {
     Open();
     StartRunsheet();
+    driver.answerDefault();
     Scan("\u00D1NP1234567");
+    EXPECT_EQ(driver.prompts(), std::vector<std::string>{"Enter Correct Origin"});
+    EXPECT_EQ(screen().txtConsignmentNo.text(), "");
+    EXPECT_EQ(driver.focusedName(), "txtConsignmentNo");
+    EXPECT_EQ(Column("Origin"), std::vector<std::string>{});
+    driver.clearMessages();
+    Scan("NNP1234567");
     EXPECT_TRUE(driver.prompts().empty());
-    EXPECT_EQ(Column("Origin"), std::vector<std::string>{"\u00D1NP"});
+    EXPECT_EQ(Column("Origin"), std::vector<std::string>{"NNP"});
     EXPECT_EQ(Column("ConsignmentNo"), std::vector<std::string>{"1234567"});
-    EXPECT_EQ(screen().msgGrid.textMatrix(1, 2), "\u00D1NP");
+    EXPECT_EQ(screen().msgGrid.textMatrix(1, 2), "NNP");
 }
 
 TEST_F(ScannerLinesTest, ABookingAndTheIncomingManifestCompleteTheLine) {

@@ -24,6 +24,52 @@ TEST_F(ScannerRunsheetTest, OpensIdleWithOnlyNewToPress) {
     EXPECT_EQ(LayoutFaults(screen()), std::vector<std::string>{});
 }
 
+// An area code keyed with a letter as its base and a combining mark finds
+// the area its master stored precomposed, and the line is stored under the
+// master's code; a code one letter apart finds nothing.
+TEST_F(ScannerRunsheetTest, AnAreaCodeKeyedDecomposedFindsTheMastersCode) {
+    Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+          "VALUES ('AR\u00C9', 'ESPLANADE', 'ZNP', 1, 1)");
+    struct Case {
+        const char* what;
+        const char* pasted;
+        bool found;
+    };
+    // The last one goes on to store a line.
+    const Case cases[] = {
+        {"precomposed", "AR\u00C9", true},
+        {"a neighbour one letter apart", "ARF\u0301", false},
+        {"a base and its combining mark", "ARE\u0301", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        driver.click("cmdNew");
+        ASSERT_EQ(driver.focusedName(), "txtAreaCode");
+        driver.app().setClipboardText(c.pasted);
+        driver.pressCtrl('V');
+        driver.clearMessages();
+        if (!c.found)
+            driver.answerDefault();
+        driver.press(ui::key::Return);
+        EXPECT_EQ(driver.prompts(),
+                  c.found ? std::vector<std::string>{}
+                          : std::vector<std::string>{
+                                "Area Code does not exists , For verification press F3 to View Codes"});
+        EXPECT_EQ(screen().txtAreaCode.text(), c.found ? "AR\u00C9" : "");
+        EXPECT_EQ(screen().lblAreaNameValue.caption(), c.found ? "ESPLANADE" : "");
+    }
+    driver.type("RAMU");
+    for (int box = 0; box < 3; ++box)
+        driver.press(ui::key::Return);  // staff, remarks, weight
+    driver.pick("cboVehicleType", "BIKE");
+    for (int box = 0; box < 3; ++box)
+        driver.press(ui::key::Return);  // vehicle, consignee, mobile number
+    Scan("ZNP1000001");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM RunsheetDetails WHERE AreaCode = 'AR\u00C9'"), 1);
+    EXPECT_EQ(Count(kLines), 1);
+}
+
 // The consignee name takes a paste by Ctrl+V and by Shift+Insert as the
 // remarks do, while its filter still refuses a typed digit.
 TEST_F(ScannerRunsheetTest, TheConsigneeNameAndTheRemarksTakeAPasteByEitherKey) {
