@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "printing/field_line.h"
 #include "printing/page_preview.h"
 #include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
@@ -63,6 +64,11 @@ void LaserLayout::fontClearOfRule(int size, std::string_view text, double left, 
     constexpr double kRuleClear = 2.0 / 72;
     font(size);
     page_.FontsizeToFit(text, rule - kRuleClear - left);
+}
+
+void LaserLayout::printField(std::string_view text, std::size_t width, double left) {
+    const printing::LineField field{text, width};
+    page_.pPrintFields({&field, 1}, left);
 }
 
 void LaserLayout::moveDown() { page_.CurrentY(page_.CurrentY() + 0.01); }

@@ -42,6 +42,9 @@ protected:
     // `text` from `left` would come closer than two points to the rule at
     // `rule` (inches).
     void fontClearOfRule(int size, std::string_view text, double left, double rule);
+    // The text in a field of `width` characters of the current font from
+    // `left` (inches), set smaller or cut to stay within it; the line ends.
+    void printField(std::string_view text, std::size_t width, double left);
     void moveDown();
     // A little lower, bold body font size 9: where a pass's totals start.
     void totalsFont();

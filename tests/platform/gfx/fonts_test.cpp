@@ -102,7 +102,8 @@ TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
 }
 
 // A line of plain ASCII but for one character, wherever it stands, is
-// shaped whole: a tab, a control character, DEL, a character beyond ASCII.
+// shaped whole: a tab, a control character, DEL, a character beyond ASCII;
+// a control character other than the tab draws nothing.
 TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
     const std::string plain = "Return POD Report From 01-Jan-25 To 31-Jan-25 Branch";
     const std::vector<std::size_t> lengths = {9, 16, 17, 32, plain.size()};
@@ -112,8 +113,10 @@ TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
                 for (std::size_t at = 0; at < length; ++at) {
                     std::string text = plain.substr(0, length);
                     text.replace(at, 1, odd);
+                    std::string drawn = text;
+                    if (odd == "\x1f" || odd == "\x7f") drawn.erase(at, 1);
                     const double shaped =
-                        QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+                        QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(drawn)) / kFontUnitsPerTwip;
                     EXPECT_EQ(textWidthTwips(font, text), shaped) << font.name << " " << length << " at " << at;
                 }
 }
