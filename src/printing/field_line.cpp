@@ -57,7 +57,9 @@ private:
 
 FittedText FitWithin(gfx::Font font, std::string_view text, double roomTwips, FieldOverflow overflow) {
     double width = gfx::textWidthTwips(font, text);
-    while (width > roomTwips + kSameTwips && font.sizePoints > kSmallestFacePoints) {
+    // A dot-matrix printer's font keeps its one size.
+    const bool sized = !gfx::draftCharactersPerInch(font.name);
+    while (sized && width > roomTwips + kSameTwips && font.sizePoints > kSmallestFacePoints) {
         font.sizePoints = std::max(kSmallestFacePoints, font.sizePoints - kFitStepPoints);
         width = gfx::textWidthTwips(font, text);
     }
@@ -71,7 +73,8 @@ void PrintFields(gfx::Surface& surface, std::span<const LineField> fields, gfx::
     const gfx::Font font = surface.font();
     const double left = surface.currentX();
     double top = surface.currentY();
-    const double pitch = surface.textWidth("0");
+    // A column is a blank's width, as the padding between fields takes.
+    const double pitch = surface.textWidth(" ");
     const double ascent = gfx::ascentTwips(font);
     std::string piece;
     std::optional<double> pieceX;

@@ -15,8 +15,9 @@
 namespace despatchly::printing {
 
 // A text within `roomTwips`: the font made smaller, half a point at a time
-// down to kSmallestFacePoints, while the text is wider, and then cut after
-// the last whole letter that fits (Cut) or kept whole (Whole).
+// down to kSmallestFacePoints, while the text is wider (a dot-matrix
+// printer's font keeps its size), and then cut after the last whole letter
+// that fits (Cut) or kept whole (Whole).
 struct FittedText {
     gfx::Font font;
     std::string text;

@@ -6,13 +6,17 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <regex>
 #include <sstream>
 
 #include "platform/gfx/font_engine.h"
+#include "platform/gfx/fonts.h"
 #include "platform/gfx/job_painter.h"
 #include "platform/gfx/qt_app.h"
 #include "platform/gfx/renderer.h"
@@ -119,6 +123,66 @@ std::vector<DrawnText> TextsBeyondAscii(const gfx::PrintJob& job) {
             texts.push_back({page, text, InkOf(*text), LettersNotDrawn(*text)});
         }
     return texts;
+}
+
+std::vector<Clearance> InkClearances(const gfx::PrintJob& job, const std::vector<DrawnText>& texts) {
+    std::vector<Clearance> clearances;
+    const auto overlapping = [](double top1, double bottom1, double top2, double bottom2) {
+        return std::min(bottom1, bottom2) - std::max(top1, top2) > std::min(bottom1 - top1, bottom2 - top2) / 2;
+    };
+    for (const DrawnText& text : texts) {
+        if (!text.ink.any) continue;
+        const gfx::DrawnPage& page = job.pages.at(text.page);
+        const gfx::TextOp& item = *text.item;
+        std::optional<double> next;
+        std::string what;
+        for (const gfx::DrawOp& op : page.ops) {
+            double at = 0;
+            std::string name;
+            if (const auto* other = std::get_if<gfx::TextOp>(&op)) {
+                const std::string_view shown(other->text);
+                const std::size_t inked = shown.find_first_not_of(' ');
+                if (other == &item || other->x <= item.x || inked == std::string_view::npos ||
+                    !overlapping(item.y, item.y + item.height, other->y, other->y + other->height))
+                    continue;
+                at = other->x + gfx::textWidthTwips(other->font, shown.substr(0, inked));
+                name = "'" + std::string(shown.substr(inked, 12)) + "'";
+            } else if (const auto* rule = std::get_if<gfx::LineOp>(&op)) {
+                if (rule->x1 != rule->x2 || rule->x1 <= item.x ||
+                    !overlapping(item.y, item.y + item.height, std::min(rule->y1, rule->y2),
+                                 std::max(rule->y1, rule->y2)))
+                    continue;
+                at = rule->x1 - rule->penTwips / 2;
+                name = "the rule at " + std::to_string(rule->x1 / 20) + " pt";
+            } else {
+                continue;
+            }
+            if (!next || at < *next) next = at, what = name;
+        }
+        if (next) clearances.push_back({&text, (*next - text.ink.right) / 20, what});
+    }
+    return clearances;
+}
+
+std::vector<std::string> InkIntoNeighbours(const gfx::PrintJob& job, const std::vector<DrawnText>& texts) {
+    std::vector<std::string> faults;
+    for (const Clearance& clearance : InkClearances(job, texts))
+        if (clearance.points < -0.025)
+            faults.push_back("'" + std::string(std::string_view(clearance.text->item->text).substr(0, 24)) + "' " +
+                             std::to_string(-clearance.points) + " pt into " + clearance.what);
+    return faults;
+}
+
+void RecordClearances(const std::string& print, const std::vector<Clearance>& clearances) {
+    for (const Clearance& clearance : clearances) {
+        const ScriptName* name = ScriptOf(clearance.text->item->text);
+        if (!name) continue;
+        char value[96];
+        std::snprintf(value, sizeof value, "%.2f pt before %s, %s", clearance.points, clearance.what.c_str(),
+                      clearance.text->lost.empty() ? "every letter drawn" : "letters lost");
+        ::testing::Test::RecordProperty(print + " " + name->script + (clearance.text->item->font->bold ? " bold" : ""),
+                                        value);
+    }
 }
 
 PdfFaults ReadBackPdf(const gfx::PrintJob& job, const std::filesystem::path& file) {

@@ -39,6 +39,22 @@ struct DrawnText {
 };
 std::vector<DrawnText> TextsBeyondAscii(const gfx::PrintJob& job);
 
+// How far the ink of each of the texts ends before what stands after it on
+// its line (the next text, or a vertical rule); texts with nothing after
+// them are left out.
+struct Clearance {
+    const DrawnText* text = nullptr;
+    double points = 0;  // below 0: into it
+    std::string what;
+};
+std::vector<Clearance> InkClearances(const gfx::PrintJob& job, const std::vector<DrawnText>& texts);
+// Each of those whose ink runs into what follows, as "<text> n pt into <what>".
+std::vector<std::string> InkIntoNeighbours(const gfx::PrintJob& job, const std::vector<DrawnText>& texts);
+
+// Records, as properties of the test, how far each name of the table ends
+// before what follows it on `print`: "<print> <script> [bold]".
+void RecordClearances(const std::string& print, const std::vector<Clearance>& clearances);
+
 // What the job, written as the PDF printer writes it into `file`, holds
 // that no print should: glyphs a face lacks (its .notdef drawn), filled
 // outlines other than rectangles (a text drawn as shapes or as boxes), and

@@ -5,7 +5,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/sys/letters.h"
+#include "platform/sys/utf8.h"
+
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,12 @@ inline const std::vector<std::string>& FamiliesWith(char32_t c) {
 
 inline bool SomeFaceHas(char32_t c) { return !FamiliesWith(c).empty(); }
 
+// The text's first `characters` characters, or fewer where the last would
+// end inside a letter: what a column of that many characters stores.
+inline std::string FirstLetters(const std::string& text, std::size_t characters) {
+    return text.substr(0, sys::LetterStartAtOrBefore(text, sys::utf8ByteOffset(text, characters)));
+}
+
 // A name in one script (or several), as a station stores it.
 struct ScriptName {
     const char* script;
@@ -70,6 +80,17 @@ inline const std::vector<ScriptName>& NamesInEveryScript() {
         {"Mixed", "A \u0bb0\u0bae\u0bc7\u0bb7\u0bcd Kumar \u0a97\u0ac1\u0a9c \u6771\u4eac \U0001F600 \U0001F1EE\U0001F1F3"},
     };
     return names;
+}
+
+// The table's name a printed text shows the start of (four bytes at the
+// least), or none.
+inline const ScriptName* ScriptOf(std::string_view printed) {
+    const std::size_t first = printed.find_first_not_of(' ');
+    if (first == std::string_view::npos) return nullptr;
+    printed = printed.substr(first, printed.find_last_not_of(' ') + 1 - first);
+    for (const ScriptName& name : NamesInEveryScript())
+        if (printed.size() >= 4 && std::string_view(name.name).starts_with(printed)) return &name;
+    return nullptr;
 }
 
 } // namespace despatchly::testing

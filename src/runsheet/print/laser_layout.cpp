@@ -15,6 +15,11 @@ constexpr const char* kBodyFont = "Consolas";
 
 } // namespace
 
+void PrintField(printing::clsPagePreview& page, std::string_view text, int width, double left) {
+    const printing::LineField field{text, static_cast<std::size_t>(width)};
+    page.pPrintFields({&field, 1}, left);
+}
+
 std::string LaserRowText(const LaserLine& line, int serial) {
     return printing::NumberField(serial, kSerialWidth, printing::NumberAlign::Left) + " " +
            LeftField(line.origin + " " + std::to_string(line.consignmentNo), kConsignmentWidth) + " " +
@@ -64,11 +69,6 @@ void LaserLayout::fontClearOfRule(int size, std::string_view text, double left, 
     constexpr double kRuleClear = 2.0 / 72;
     font(size);
     page_.FontsizeToFit(text, rule - kRuleClear - left);
-}
-
-void LaserLayout::printField(std::string_view text, std::size_t width, double left) {
-    const printing::LineField field{text, width};
-    page_.pPrintFields({&field, 1}, left);
 }
 
 void LaserLayout::moveDown() { page_.CurrentY(page_.CurrentY() + 0.01); }

@@ -27,14 +27,6 @@ using testing::SavedLine;
 
 class LaserScriptNamesTest : public ::testing::Test, public LaserStation {};
 
-// Which of the table's names a text item prints the start of.
-const testing::ScriptName* nameOf(std::string_view shown) {
-    shown = shown.substr(0, shown.find_last_not_of(' ') + 1);
-    for (const testing::ScriptName& name : testing::NamesInEveryScript())
-        if (shown.size() >= 4 && std::string_view(name.name).starts_with(shown)) return &name;
-    return nullptr;
-}
-
 // Every name of the table a line's consignee and its address (a COD line
 // of another station, whose address the party sheet prints), beside a
 // Latin name of a whole field: on both sheets each name prints its letters
@@ -76,8 +68,11 @@ TEST_F(LaserScriptNamesTest, ANameInAnyScriptPrintsItsLettersWithinItsColumnOnBo
         EXPECT_EQ(pdf.filledShapes, 0);
         EXPECT_EQ(pdf.notEmbedded, std::vector<std::string>{});
         std::map<std::pair<std::string, bool>, int> seen;
-        for (const testing::DrawnText& text : testing::TextsBeyondAscii(printed)) {
-            const testing::ScriptName* name = nameOf(text.item->text);
+        const std::vector<testing::DrawnText> drawn = testing::TextsBeyondAscii(printed);
+        EXPECT_EQ(testing::InkIntoNeighbours(printed, drawn), std::vector<std::string>{});
+        testing::RecordClearances(c.name, testing::InkClearances(printed, drawn));
+        for (const testing::DrawnText& text : drawn) {
+            const testing::ScriptName* name = testing::ScriptOf(text.item->text);
             if (!name) continue;
             SCOPED_TRACE(std::string(name->script) + (text.item->font->bold ? " bold" : ""));
             ++seen[{name->script, text.item->font->bold}];
