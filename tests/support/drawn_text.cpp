@@ -146,7 +146,7 @@ std::vector<Clearance> InkClearances(const gfx::PrintJob& job, const std::vector
                     !overlapping(item.y, item.y + item.height, other->y, other->y + other->height))
                     continue;
                 at = other->x + gfx::textWidthTwips(other->font, shown.substr(0, inked));
-                name = "'" + std::string(shown.substr(inked, 12)) + "'";
+                name = "'" + sys::utf8Substr(shown.substr(inked), 0, 12) + "'";
             } else if (const auto* rule = std::get_if<gfx::LineOp>(&op)) {
                 if (rule->x1 != rule->x2 || rule->x1 <= item.x ||
                     !overlapping(item.y, item.y + item.height, std::min(rule->y1, rule->y2),
@@ -168,7 +168,7 @@ std::vector<std::string> InkIntoNeighbours(const gfx::PrintJob& job, const std::
     std::vector<std::string> faults;
     for (const Clearance& clearance : InkClearances(job, texts))
         if (clearance.points < -0.025)
-            faults.push_back("'" + std::string(std::string_view(clearance.text->item->text).substr(0, 24)) + "' " +
+            faults.push_back("'" + sys::utf8Substr(clearance.text->item->text, 0, 24) + "' " +
                              std::to_string(-clearance.points) + " pt into " + clearance.what);
     return faults;
 }
