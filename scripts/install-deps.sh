@@ -11,7 +11,7 @@ packages=(
   libcups2-dev cups-daemon cups-client
   libxlsxwriter-dev libzip-dev libpugixml-dev libqrencode-dev libpng-dev libgif-dev libfmt-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fonts-freefont-ttf fonts-symbola fontconfig locales
+  qpdf poppler-utils zbar-tools fonts-liberation fonts-urw-base35 fonts-freefont-ttf fonts-symbola fonts-noto-core fonts-noto-cjk fontconfig libfontconfig-dev locales
   xvfb xauth openbox wmctrl
   libcsv-dev sqlite3 xdotool lld python3-openpyxl
   # ip and tc: the tests of a dead network drop packets in a network namespace

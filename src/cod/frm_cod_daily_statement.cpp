@@ -3,6 +3,7 @@
 #include "cod/cod_report_layout.h"
 #include "common/shared_state.h"
 #include "platform/ui/date_format.h"
+#include "printing/field_line.h"
 #include "printing/page_preview.h"
 #include "printing/text_print.h"
 #include "printing/print_preview_module.h"
@@ -63,32 +64,26 @@ db::Decimal cellAmount(const std::string& text) {
     return db::Decimal::leading(text).value_or(db::Decimal()).rounded(2, db::Decimal::Rounding::HalfEven);
 }
 
-constexpr int kAmountWidth = 9;
+constexpr std::size_t kAmountWidth = 9;
 
-// The fields of a statement line before its amount, and the blank after them.
-std::string statementFields(const std::string& serial, const std::string& date, const std::string& area,
-                            const std::string& runsheetNo, const std::string& consignment) {
-    return printing::NumberField(serial, 4) + " " + LeftField(date, 10) + " " + LeftField(area, 30) + "  " +
-           LeftField(runsheetNo, 12) + " " + LeftField(consignment, 15) + " ";
-}
-
-// A statement line at the margin, its amount right-aligned in the amount
-// field. An amount wider than the field is set smaller, down to the
-// smallest readable face, so that it still ends where the field ends; one
-// wider still reaches left over the blank before it.
-void printStatementLine(printing::clsPagePreview& page, const std::string& fields, const std::string& amount) {
-    if (static_cast<int>(amount.size()) <= kAmountWidth) {
-        page.pPrint(fields + printing::NumberField(amount, kAmountWidth), kMargin);
-        return;
-    }
-    const std::string field(kAmountWidth, '0');
-    const double room = page.GetTextWidth(field), right = kMargin + page.GetTextWidth(fields + field);
-    page.pPrint(fields, kMargin, true);
-    const int size = page.Fontsize();
-    page.FontsizeToFit(amount, room);
-    page.pRightJust(amount, right, true);
-    page.Fontsize(size);
-    page.pPrint("");
+// A statement line at the margin: the serial, date, area name, DRS number
+// and consignment in their fields, each at its column whatever the script
+// of the field before it, and the amount right-aligned in its field. An
+// amount wider than the field is set smaller, down to the smallest readable
+// face, so that it still ends where the field ends; one wider still
+// reaches left over the blank before it.
+void printStatementLine(printing::clsPagePreview& page, const std::string& serial, const std::string& date,
+                        const std::string& area, const std::string& runsheetNo, const std::string& consignment,
+                        const std::string& amount) {
+    const std::string serialField = printing::NumberField(serial, 4);
+    const std::string texts[] = {LeftField(date, 10), LeftField(area, 30), LeftField(runsheetNo, 12),
+                                 LeftField(consignment, 15)};
+    const auto blanks = [](std::size_t count) { return printing::LineField{std::string_view("  ", count), count}; };
+    const printing::LineField fields[] = {
+        {serialField, serialField.size(), printing::FieldAlign::Right},
+        blanks(1), {texts[0], 10}, blanks(1), {texts[1], 30}, blanks(2), {texts[2], 12}, blanks(1), {texts[3], 15},
+        blanks(1), {amount, kAmountWidth, printing::FieldAlign::Right, printing::FieldOverflow::Whole}};
+    page.pPrintFields(fields, kMargin);
 }
 
 } // namespace
@@ -286,12 +281,10 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
     page.pStartDoc();
     PrintCodStatementHeader(page);
     for (int row = 0; row < CellGrid1.Rows(); ++row) {
-        printStatementLine(page,
-                           statementFields(withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 0))),
-                                           TrimBlanks(CellGrid1.CellText(row, 1)), TrimBlanks(CellGrid1.CellText(row, 2)),
-                                           withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
-                                           TrimBlanks(CellGrid1.CellText(row, 4))),
-                           cellAmount(CellGrid1.CellText(row, 5)).toString());
+        printStatementLine(page, withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 0))),
+                           TrimBlanks(CellGrid1.CellText(row, 1)), TrimBlanks(CellGrid1.CellText(row, 2)),
+                           withSignPlace(runsheet::BoxNumber(CellGrid1.CellText(row, 3))),
+                           TrimBlanks(CellGrid1.CellText(row, 4)), cellAmount(CellGrid1.CellText(row, 5)).toString());
         page.CurrentY(page.CurrentY() + kRowGap);
         if (page.pEndOfPage(0, true)) nextPage();
     }
@@ -304,7 +297,7 @@ void frmCODDailyStatement::PrintStatementPass(printing::clsPagePreview& page) {
         page.pPrint(kRule, kMargin);
         db::Decimal total(0, 2);
         for (int row = 0; row < CellGrid1.Rows(); ++row) total += cellAmount(CellGrid1.CellText(row, 5));
-        printStatementLine(page, statementFields("", "", "Total", "", ""), total.toString());
+        printStatementLine(page, "", "", "Total", "", "", total.toString());
     }
     page.CurrentY(page.CurrentY() + kRowGap);
     page.pPrint(kRule, kMargin);

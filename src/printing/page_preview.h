@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 namespace despatchly::printing {
 
 class PreviewCanvas;
+struct LineField;
 
 // The page drawing engine under the graphic printouts. A document is drawn
 // in inches from the top-left of the printable area, either on the
@@ -121,6 +123,9 @@ public:
     // The text at `LeftMargin` (-1: the current x); too wide for the paper or
     // holding a CR or LF, it goes to pMultiline.
     void pPrint(std::string_view PrintVar, double LeftMargin = -1, bool SameLine = false);
+    // The fields side by side from `LeftMargin` (-1: the current x), each at
+    // its column of the current font, fitted to it (PrintFields).
+    void pPrintFields(std::span<const LineField> fields, double LeftMargin = -1, bool SameLine = false);
     // Centred in the column of `ColWidth` (-1: to the paper's right edge)
     // from `LeftMargin`; gives the column width used.
     double pCenter(std::string_view PrintVar, bool SameLine = false, double ColWidth = -1, double LeftMargin = 0);

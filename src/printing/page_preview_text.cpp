@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "printing/page_preview.h"
+#include "printing/field_line.h"
 #include "printing/page_preview_internal.h"
 #include "printing/preview_canvas.h"
 #include "printing/text_functions.h"
@@ -41,6 +42,12 @@ void clsPagePreview::pPrint(std::string_view PrintVar, double LeftMargin, bool S
     }
     if (LeftMargin >= 0) CurrentX(LeftMargin);
     printOnTarget(PrintVar, !SameLine);
+}
+
+void clsPagePreview::pPrintFields(std::span<const LineField> fields, double LeftMargin, bool SameLine) {
+    if (LeftMargin >= 0) CurrentX(LeftMargin);
+    printOnTarget("", false);
+    PrintFields(target(), fields, SameLine ? gfx::LineEnd::No : gfx::LineEnd::Yes);
 }
 
 double clsPagePreview::pCenter(std::string_view PrintVar, bool SameLine, double ColWidth, double LeftMargin) {

@@ -5,6 +5,7 @@
 #include "platform/sys/letters.h"
 #include "platform/sys/utf8.h"
 #include "platform/ui/text.h"
+#include "printing/field_line.h"
 #include "printing/text_print.h"
 #include "printing/word_wrap.h"
 
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* kTextFont = "Courier New";
 constexpr const char* kBarcodeFont = "Free 3 of 9";
 constexpr double kBarcodePoints = 24;
-// Widths closer than this are the same.
-constexpr double kSameTwips = 0.5;
-// The steps a face is made smaller in to fit a field.
-constexpr double kFitStepPoints = 0.5;
 
 std::string textOf(const ReportValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -130,48 +127,6 @@ std::vector<Run> runsOf(std::string_view text, const std::vector<Field>& fields)
     }
     if (at < length || runs.empty()) add(at, length - at, false);
     return runs;
-}
-
-// The longest start of the text, in whole letters, that the printer's
-// font prints within `room`.
-std::string_view lettersWithin(gfx::Printer& printer, std::string_view text, double room) {
-    std::size_t fits = 0;
-    sys::LetterBreaks breaks;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t at = pos;
-        if (breaks.startsLetter(sys::nextCharUtf8OrLatin1(text, pos)) && at > 0) {
-            if (printer.textWidth(text.substr(0, at)) > room + kSameTwips) return text.substr(0, fits);
-            fits = at;
-        }
-    }
-    return printer.textWidth(text) > room + kSameTwips ? text.substr(0, fits) : text;
-}
-
-// A run whose characters do not measure their columns in the text face:
-// its value from its column, or right-aligned to its last one, made smaller
-// where it is wider than its columns, down to the smallest readable face,
-// and then cut after the last whole letter that fits; on the line's
-// baseline.
-void drawFitted(gfx::Printer& printer, const Run& run, double left, double y, gfx::Font font, double column) {
-    const std::size_t first = run.text.find_first_not_of(' ');
-    if (first == std::string::npos) return;
-    const std::string_view value =
-        std::string_view(run.text).substr(first, run.text.find_last_not_of(' ') + 1 - first);
-    // The blanks before a left-aligned value are columns of their own.
-    const std::size_t lead = run.right ? 0 : first;
-    const double room = static_cast<double>(run.width - lead) * column;
-    const double ascent = gfx::ascentTwips(font);
-    printer.setFont(font);
-    while (printer.textWidth(value) > room + kSameTwips && font.sizePoints > kSmallestFacePoints) {
-        font.sizePoints = std::max(kSmallestFacePoints, font.sizePoints - kFitStepPoints);
-        printer.setFont(font);
-    }
-    const std::string_view shown = lettersWithin(printer, value, room);
-    const double x = run.right ? left + static_cast<double>(run.column + run.width) * column - printer.textWidth(shown)
-                               : left + static_cast<double>(run.column + lead) * column;
-    printer.setCurrentX(x);
-    printer.setCurrentY(y + ascent - gfx::ascentTwips(font));
-    printer.print(shown, gfx::LineEnd::No);
 }
 
 } // namespace
@@ -371,34 +326,18 @@ void ReportTemplate::print(gfx::Printer& printer) const {
     printer.endDoc();
 }
 
-// The runs that measure as many columns as they have characters go to the
-// printer together, as one piece; each other run is drawn alone, fitted to
-// its field.
+// Each run from its column, fitted to its field (PrintFields).
 void ReportTemplate::printLine(gfx::Printer& printer, const std::string& shown, const std::vector<Field>& fields,
                                double y, const gfx::Font& text, double column) const {
-    const double left = leftMargin_ * column;
-    std::string piece;
-    std::optional<double> pieceX;
-    const auto flush = [&] {
-        if (!pieceX) return;
-        printer.setFont(text);
-        printer.setCurrentX(*pieceX);
-        printer.setCurrentY(y);
-        printer.print(trimmedRight(std::move(piece)), gfx::LineEnd::No);
-        piece.clear();
-        pieceX.reset();
-    };
-    for (const Run& run : runsOf(shown, fields)) {
-        printer.setFont(text);
-        if (std::abs(printer.textWidth(run.text) - static_cast<double>(run.width) * column) <= kSameTwips) {
-            if (!pieceX) pieceX = left + static_cast<double>(run.column) * column;
-            piece += run.text;
-            continue;
-        }
-        flush();
-        drawFitted(printer, run, left, y, text, column);
-    }
-    flush();
+    const std::vector<Run> runs = runsOf(shown, fields);
+    std::vector<LineField> line;
+    line.reserve(runs.size());
+    for (const Run& run : runs)
+        line.push_back({run.text, run.width, run.right ? FieldAlign::Right : FieldAlign::Left});
+    printer.setFont(text);
+    printer.setCurrentX(leftMargin_ * column);
+    printer.setCurrentY(y);
+    PrintFields(printer, line, gfx::LineEnd::No);
 }
 
 } // namespace despatchly::printing

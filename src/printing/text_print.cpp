@@ -11,6 +11,7 @@
 #include "platform/gfx/ascii.h"
 #include "platform/sys/letters.h"
 #include "platform/ui/text.h"
+#include "printing/field_line.h"
 
 namespace despatchly::printing {
 
@@ -214,6 +215,7 @@ inline void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx
             moveToColumn(item.column());
             continue;
         }
+        if (!eachAlone && printsApart(item)) continue;
         const Staged staged = stage(item);
         if (eachAlone || staged.feeds) {
             const std::size_t at = length_;
@@ -224,6 +226,27 @@ inline void TextPrint::printStatement(std::initializer_list<TextItem> items, gfx
     }
     printPiece();
     if (end == gfx::LineEnd::Yes) printer_.endLine();
+}
+
+// A text beyond ASCII whose faces do not measure its columns of a
+// fixed-pitch font is drawn apart, from its column and within its
+// characters' columns (PrintFields), so that what follows it keeps its own
+// columns.
+bool TextPrint::printsApart(const TextItem& item) {
+    if (gfx::allAscii(item.text()) || item.text().find('\n') != std::string_view::npos) return false;
+    FittedField fitted{item.text()};
+    if (item.width() > 0) fitted = FitField(fitted.text, item.width(), item.align(), item.overflow());
+    std::string padded(fitted.before, ' ');
+    padded.append(fitted.text).append(fitted.after, ' ');
+    const std::size_t columns = ui::charCount(padded);
+    const double pitch = printer_.textWidth("0");
+    if (std::abs(printer_.textWidth("i") - pitch) > kSameTwips ||
+        std::abs(printer_.textWidth(padded) - static_cast<double>(columns) * pitch) <= kSameTwips)
+        return false;
+    printPiece();
+    const LineField field{padded, columns, item.align(), item.overflow()};
+    PrintFields(printer_, {&field, 1}, gfx::LineEnd::No);
+    return true;
 }
 
 // A field's padding is blanks, so only its text is looked at. The piece

@@ -198,6 +198,8 @@ private:
         bool feeds = false, inked = false;
     };
     Staged stage(const TextItem& item);
+    // Whether the item went to the printer apart from the piece.
+    bool printsApart(const TextItem& item);
     Staged stageMargin();
 
     // The statement as it reaches the printer.

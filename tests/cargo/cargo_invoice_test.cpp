@@ -10,6 +10,8 @@
 #include "platform/ui/keys.h"
 #include "server/database_names.h"
 #include "platform/ui/text.h"
+#include "support/drawn_text.h"
+#include "support/installed_faces.h"
 #include "support/pc_processes.h"
 #include "support/placed_text.h"
 #include "support/print_fit.h"
@@ -775,6 +777,64 @@ TEST_F(CargoInvoiceTest, EachFieldStartsAtItsColumnAfterAValueInAnyScript) {
     ASSERT_EQ(state.size(), 1u);
     startsAt("State :", state[0].y, 47);
     startsAt("MH", state[0].y, 55);
+    EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
+    screen.unload();
+}
+
+// An invoice whose particulars are the names of every script of the table,
+// to a city named in Telugu: each particulars line prints its letters
+// within its field, its weight and charge at their columns, and the
+// "For THE ..." line's city as its letters; no letter is drawn as a box or
+// a filled shape, and every face is in the PDF.
+TEST_F(CargoInvoiceTest, TheParticularsAndTheCityPrintTheirLettersInAnyScript) {
+    const std::string city = "\u0c39\u0c48\u0c26\u0c30\u0c3e\u0c2c\u0c3e\u0c26\u0c4d";
+    monthExec("INSERT INTO CityMaster (CityCode, CityName, State) VALUES ('HYD', ?, 'TS')", {city});
+    monthExec("INSERT INTO tblCargoInvoice (InvoiceNo, InvoiceDate, InvoiceFrom, InvoiceTo, Weight, Type, GrandTotal, "
+              "Status) VALUES ('1', ?, 'Orvanta', ?, 0, 'Incoming', 90, 0)",
+              {kMar10, city});
+    int charge = 100;
+    for (const ScriptName& name : NamesInEveryScript())
+        monthExec("INSERT INTO tblCargoInvoice_Particulars (InvoiceNo, InvoiceDate, Type, Particulars, Weight, Charge) "
+                  "VALUES ('1', ?, 'Incoming', ?, 1, ?)",
+                  {kMar10, std::string(name.name), ++charge});
+    auto& screen = openInvoice();
+    viewFirstInvoice("Incoming");
+    driver.click("cmdPrint");
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    const gfx::PrintJob& job = printer->jobs()[0];
+    const PdfFaults pdf = ReadBackPdf(job, station.folders().root() / "invoice.pdf");
+    EXPECT_EQ(pdf.missingGlyphs, 0);
+    EXPECT_EQ(pdf.filledShapes, 0);
+    EXPECT_EQ(pdf.notEmbedded, std::vector<std::string>{});
+    const std::vector<DrawnText> drawn = TextsBeyondAscii(job);
+    for (const DrawnText& text : drawn) {
+        EXPECT_EQ(text.lost, std::vector<std::string>{}) << text.item->text;
+        EXPECT_GE(text.item->font->sizePoints, 6) << text.item->text;
+    }
+    EXPECT_EQ(InkIntoNeighbours(job, drawn), std::vector<std::string>{});
+    RecordClearances("invoice", InkClearances(job, drawn));
+    const gfx::DrawnPage& page = job.pages.at(0);
+    const double pitch = gfx::textWidthTwips(PlacesOf(page, "Particulars").at(0).font, "M");
+    // "{1,-50}  {2,12}  {3,13}": every charge ends at column 79, its
+    // particulars' ink before column 50.
+    charge = 100;
+    for (const ScriptName& name : NamesInEveryScript()) {
+        SCOPED_TRACE(name.script);
+        const std::vector<PlacedText> amount = PlacesOf(page, std::to_string(++charge) + ".00");
+        ASSERT_EQ(amount.size(), 1u);
+        EXPECT_NEAR(amount[0].right, 79 * pitch, 0.5);
+        // Drawn apart from its line where its faces do not measure its
+        // columns.
+        for (const DrawnText& text : drawn) {
+            if (std::abs(text.item->y - amount[0].y) >= 60 || ScriptOf(text.item->text) != &name) continue;
+            EXPECT_LE(text.ink.right, 50 * pitch) << Points(text.ink.right - 50 * pitch) << " pt past";
+        }
+        EXPECT_EQ(PlacesOnLine(page, FirstLetters(name.name, 6), amount[0].y).size(), 1u);
+    }
+    const auto forCity = std::ranges::count_if(
+        drawn, [&](const DrawnText& text) { return std::string_view(text.item->text).find(city) != std::string::npos; });
+    EXPECT_GE(forCity, 1);
     EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
     EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
     screen.unload();

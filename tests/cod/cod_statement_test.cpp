@@ -9,13 +9,16 @@
 #include "platform/gfx/recording_printer.h"
 #include "platform/ui/date_format.h"
 #include "runsheet/entry/box_values.h"
+#include "support/drawn_text.h"
 #include "support/failing_folder.h"
+#include "support/installed_faces.h"
 #include "support/print_fit.h"
 #include "support/placed_text.h"
 #include "support/printable_area.h"
 #include "tools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace despatchly::testing {
@@ -250,6 +253,85 @@ TEST_F(CodStatementTest, AmountsAndTheTotalKeepTheirRightEdgeAtTheColumnsLargest
         EXPECT_GE(places[0].x, fieldLeft - 0.5)
             << Points(fieldLeft - places[0].x) << " pt into the consignment number's field";
     }
+    EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
+}
+
+// An area name in any script of the table (cut to the 30 characters the
+// area master keeps) prints its letters within its field, and the DRS
+// number, the consignment and the amount after it stand at their columns
+// as after a Latin name: from columns 48 and 61, the amount ending at 86.
+TEST_F(CodStatementTest, EachFieldStandsAtItsColumnAfterAnAreaNameInAnyScript) {
+    Month("DELETE FROM RunsheetDetails");
+    const std::vector<ScriptName>& names = NamesInEveryScript();
+    struct Row {
+        std::string area, consignment;
+    };
+    std::vector<Row> rows;
+    long long number = 9000;
+    for (std::size_t i = 0; i <= names.size(); ++i) {
+        // The table's names, then a Latin one beside them.
+        const std::string name = i < names.size() ? std::string(names[i].name) : "ANNA NAGAR WEST EXTENSION";
+        const std::string area = FirstLetters(name, 30);
+        const std::string code = "S" + std::to_string(i);
+        Month("INSERT INTO Run_AreaMaster (AreaCode, AreaName, BranchCode, Area_TypeID, ActiveStatus) "
+              "VALUES (?, ?, 'ZNP', 1, 1)",
+              {code, area});
+        AddLine("PC-1", ++number, Today(), 4711, "D", 1, "DE");
+        Month("UPDATE RunsheetDetails SET AreaCode = ?, COD_AMOUNT = 1234.5 WHERE ConsignmentNo = ?", {code, number});
+        rows.push_back({area, "COD" + std::to_string(number)});
+    }
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        ShowToday(form);
+        driver.onModal("frmPrinterSetUp", [&](ui::Form&) { driver.click("cmdPrint"); });
+        driver.click("cmdPrint");
+    });
+    ASSERT_EQ(recorder->jobs().size(), 1u);
+    const gfx::PrintJob& job = recorder->jobs()[0];
+    const PdfFaults pdf = ReadBackPdf(job, station.folders().root() / "statement.pdf");
+    EXPECT_EQ(pdf.missingGlyphs, 0);
+    EXPECT_EQ(pdf.filledShapes, 0);
+    EXPECT_EQ(pdf.notEmbedded, std::vector<std::string>{});
+    const std::vector<DrawnText> drawn = TextsBeyondAscii(job);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.area);
+        std::vector<PlacedText> consignment;
+        const gfx::DrawnPage* page = nullptr;
+        for (const gfx::DrawnPage& each : job.pages)
+            if (consignment = PlacesOf(each, row.consignment); !consignment.empty()) {
+                page = &each;
+                break;
+            }
+        ASSERT_EQ(consignment.size(), 1u);
+        const std::vector<PlacedText> heading = PlacesOf(*page, "SNo  DRS Date");
+        ASSERT_EQ(heading.size(), 1u);
+        const double margin = heading[0].x, pitch = gfx::textWidthTwips(heading[0].font, "0");
+        const auto column = [&](int at) { return margin + at * pitch; };
+        const double y = consignment[0].y;
+        EXPECT_NEAR(consignment[0].x, column(61), 0.5) << Points(consignment[0].x - column(61)) << " pt off";
+        const std::vector<PlacedText> runsheetNo = PlacesOnLine(*page, "4711", y);
+        ASSERT_EQ(runsheetNo.size(), 1u);
+        EXPECT_NEAR(runsheetNo[0].x, column(49), 0.5) << Points(runsheetNo[0].x - column(49)) << " pt off";
+        const std::vector<PlacedText> amount = PlacesOnLine(*page, "1234.50", y);
+        ASSERT_EQ(amount.size(), 1u);
+        EXPECT_NEAR(amount[0].right, column(86), 0.5) << Points(amount[0].right - column(86)) << " pt off";
+        // The area from its column; drawn apart from the line (its faces
+        // do not measure its columns), its ink within its field, the two
+        // blanks after it clear.
+        const std::string start = FirstLetters(row.area, 6);
+        const std::vector<PlacedText> area = PlacesOnLine(*page, start, y);
+        ASSERT_EQ(area.size(), 1u) << "the area not on its line";
+        EXPECT_NEAR(area[0].x, column(16), 0.5) << Points(area[0].x - column(16)) << " pt off";
+        for (const DrawnText& text : drawn) {
+            if (std::abs(text.item->y - y) > 60 || !std::string_view(text.item->text).starts_with(start)) continue;
+            EXPECT_EQ(text.lost, std::vector<std::string>{});
+            ASSERT_TRUE(text.ink.any);
+            EXPECT_GE(text.ink.left, column(16) - 20) << Points(column(16) - text.ink.left) << " pt before its field";
+            EXPECT_LE(text.ink.right, column(46)) << Points(text.ink.right - column(46)) << " pt past its field";
+        }
+    }
+    EXPECT_EQ(InkIntoNeighbours(job, drawn), std::vector<std::string>{});
+    RecordClearances("statement", InkClearances(job, drawn));
     EXPECT_EQ(ItemsPastPrintableArea(job), std::vector<std::string>{});
     EXPECT_EQ(SheetsBelowReadableSize(job), std::vector<std::string>{});
 }

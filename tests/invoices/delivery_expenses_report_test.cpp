@@ -12,6 +12,7 @@
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/gfx/pdf_printer.h"
+#include "support/placed_text.h"
 #include "platform/gfx/print_error.h"
 #include "platform/office/workbook_reader.h"
 #include "platform/ui/keys.h"
@@ -438,6 +439,7 @@ TEST_F(DeliveryExpensesReportTest, TheHeadingCityNameTakesThirtyCharactersWhatev
         {"AGR", std::string(30, 'A'), std::string(30, 'A')},
     };
     int number = 2000;
+    std::optional<double> dateAt;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         gMainConnection->execute("INSERT INTO CityMaster (CityCode, CityName, Region) VALUES (?, ?, 'UP')",
@@ -451,7 +453,18 @@ TEST_F(DeliveryExpensesReportTest, TheHeadingCityNameTakesThirtyCharactersWhatev
         const Lines page = pages().at(0);
         const std::string expected = "       " + std::string(c.code) + std::string(7, ' ') + " - " + c.field +
                                      "  Date:14-01-2025";
-        EXPECT_NE(std::find(page.begin(), page.end(), expected), page.end()) << expected;
+        // A name outside ASCII is drawn from its column, the date from its
+        // own whatever the name's faces measure.
+        const bool ascii = std::ranges::all_of(c.name, [](char ch) { return (ch & 0x80) == 0; });
+        if (ascii) {
+            EXPECT_NE(std::find(page.begin(), page.end(), expected), page.end()) << expected;
+        }
+        const gfx::DrawnPage& drawn = printer->jobs().back().pages.at(0);
+        const std::vector<testing::PlacedText> date = testing::PlacesOf(drawn, "Date:14-01-2025");
+        ASSERT_EQ(date.size(), 1u);
+        if (!dateAt) dateAt = date[0].x;
+        EXPECT_NEAR(date[0].x, *dateAt, 0.5) << testing::Points(date[0].x - *dateAt) << " pt off its column";
+        EXPECT_EQ(testing::PlacesOf(drawn, c.name.substr(0, c.name.find(' '))).size(), 1u);
     }
 }
 

@@ -6,8 +6,13 @@
 
 #include "common/shared_state.h"
 #include "nondelivery/letters/nd_letter.h"
+#include "platform/gfx/fonts.h"
+#include "support/drawn_text.h"
+#include "support/installed_faces.h"
+#include "support/placed_text.h"
 #include "support/printable_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -409,6 +414,52 @@ TEST_F(NdLetterTest, RunsSelectTheirRowsInOrder) {
     ASSERT_FALSE(driver.messages().empty());
     EXPECT_EQ(driver.messages().back().box.icon, ui::MsgIcon::Information);
     EXPECT_EQ(driver.messages().back().box.title, "Tarvolan Couriers");
+}
+
+// A reminder with its address block to a consignor and a consignee named
+// in each script of the table, in both printer styles: every name prints
+// its letters (none by a face lacking them, none as a box or a filled
+// shape), the consignee from the column under its heading after a
+// consignor in any script, each name's ink before what follows it.
+TEST_F(NdLetterTest, ANameInAnyScriptPrintsItsLettersInItsColumnInBothStyles) {
+    const std::vector<ScriptName>& names = NamesInEveryScript();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Add({.reference = 200000 + static_cast<long long>(i), .consignNo = 500000 + static_cast<long long>(i),
+             .from1 = FirstLetters(names[i].name, 30), .to1 = FirstLetters(names[(i + 1) % names.size()].name, 30)});
+    for (const bool laser : {true, false}) {
+        SCOPED_TRACE(laser ? "laser" : "dot-matrix");
+        UseStyle(laser);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i].script);
+            const std::size_t job = office.jobs().size();
+            PrintLetter(kMarch10, std::to_string(500000 + i), "CHENNAI", "Remainder", 1);
+            ASSERT_EQ(office.jobs().size(), job + 1);
+            const gfx::PrintJob& printed = office.jobs()[job];
+            const std::vector<DrawnText> drawn = TextsBeyondAscii(printed);
+            ASSERT_FALSE(drawn.empty());
+            for (const DrawnText& text : drawn) {
+                EXPECT_EQ(text.lost, std::vector<std::string>{});
+                EXPECT_GE(gfx::resolveFont(text.item->font).sizePoints, 6);
+            }
+            EXPECT_EQ(InkIntoNeighbours(printed, drawn), std::vector<std::string>{});
+            RecordClearances(laser ? "laser letter" : "dot-matrix letter", InkClearances(printed, drawn));
+            const gfx::DrawnPage& page = printed.pages.at(0);
+            const std::vector<PlacedText> heading = PlacesOf(page, "Consignee");
+            ASSERT_EQ(heading.size(), 1u);
+            // Within a tenth of a point: the heading is bold, and the bold
+            // draft face's pitch is a hair off the regular one's.
+            const std::vector<PlacedText> consignee =
+                PlacesOf(page, FirstLetters(names[(i + 1) % names.size()].name, 6));
+            ASSERT_EQ(consignee.size(), 1u);
+            EXPECT_NEAR(consignee.back().x, heading[0].x, 2) << Points(consignee.back().x - heading[0].x) << " pt";
+            if (i == 0) {
+                const PdfFaults pdf = ReadBackPdf(printed, station.folders().root() / "letter.pdf");
+                EXPECT_EQ(pdf.missingGlyphs, 0);
+                EXPECT_EQ(pdf.filledShapes, 0);
+                EXPECT_EQ(pdf.notEmbedded, std::vector<std::string>{});
+            }
+        }
+    }
 }
 
 } // namespace

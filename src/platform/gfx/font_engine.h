@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/surface.h"
 
@@ -14,11 +15,21 @@ namespace despatchly::gfx {
 
 constexpr double kFontUnitsPerTwip = 16.0;
 
-// Every font has faces behind it for the characters it lacks.
+// The font's own face; the characters it lacks are drawn by other faces
+// (drawnRuns).
 QFont qtFont(const Font& font);
 
-// The line as the font draws it: a character that no face has becomes a
-// visible replacement mark, never an empty box.
-QString drawnText(const Font& font, std::string_view line);
+// A piece of a line drawn by one face, `x` twips from the line's start.
+struct DrawnRun {
+    QFont font;
+    QString text;
+    double x = 0;
+};
+
+// The line as the font draws it, in pieces that each one installed face
+// has every letter of; a character that no face has becomes a visible
+// replacement mark, never an empty box. The pieces side by side measure
+// what the font measures the line.
+std::vector<DrawnRun> drawnRuns(const Font& font, std::string_view line);
 
 } // namespace despatchly::gfx

@@ -23,6 +23,7 @@
 
 #include "platform/gfx/ascii.h"
 #include "platform/gfx/font_engine.h"
+#include "platform/gfx/font_faces.h"
 #include "platform/gfx/qt_app.h"
 #include "platform/sys/utf8.h"
 
@@ -53,13 +54,6 @@ constexpr std::array<Alias, 8> kAliases = {{
     {"MS Sans Serif", "Liberation Sans"},
     {"Symbol", "DejaVu Sans"},
 }};
-
-// The faces that stand behind every font, in this order, for the characters
-// it lacks: most scripts, Devanagari among them (fonts-freefont-ttf), then
-// symbols and emoji (fonts-symbola).
-constexpr std::array<const char*, 2> kFallbackFamilies = {"FreeSans", "Symbola"};
-// Drawn for a character that no face has, in place of an empty box.
-constexpr char32_t kReplacementMark = 0xFFFD;
 
 struct DraftFont {
     std::string_view name;
@@ -261,35 +255,14 @@ bool faceShapesCharactersAlone(const QFont& font) {
     return it->second;
 }
 
-// The fallback faces that are installed.
-const std::vector<QRawFont>& fallbackFaces() {
-    static const std::vector<QRawFont> faces = [] {
-        std::vector<QRawFont> found;
-        for (const char* family : kFallbackFamilies) {
-            const QFont font = baseFont(family, 10);
-            if (QFontInfo(font).family() == QLatin1String(family)) found.push_back(QRawFont::fromFont(font));
-        }
-        return found;
-    }();
-    return faces;
-}
-
-// Characters a face draws nothing visible for, whether it has them or not
-// (joiners, variation selectors, combining marks): they stay as they are.
-bool drawsNothingAlone(char32_t c) {
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Format || category == QChar::Mark_NonSpacing ||
-           category == QChar::Mark_Enclosing;
-}
-
 } // namespace
 
 // How one font measures.
 class FontMeasure {
 public:
     explicit FontMeasure(const Font& font)
-        : face_(resolveFont(font)), qt_(qtFont(font)), metrics_(qt_), height_(metrics_.height() / kFontUnitsPerTwip),
-          ascent_(metrics_.ascent() / kFontUnitsPerTwip) {
+        : face_(resolveFont(font)), faces_(qtFont(font)), qt_(faces_.own().font), metrics_(faces_.own().metrics),
+          height_(metrics_.height() / kFontUnitsPerTwip), ascent_(metrics_.ascent() / kFontUnitsPerTwip) {
         // A printer font keeps its pitch; its characters stand in the line
         // as the face's stand in theirs.
         if (face_.linePitchTwips) {
@@ -299,13 +272,16 @@ public:
         alone_.fill(-1);
     }
 
-    // The line as it is drawn: a character that neither the font nor a
-    // face behind it has becomes the replacement mark.
-    QString drawn(std::string_view line) {
-        std::u32string text = sys::decodeUtf8OrLatin1(line);
-        for (char32_t& c : text)
-            if (c >= 0x80 && !drawsNothingAlone(c) && !hasGlyph(c)) c = replacementMark();
-        return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    // The line as it is drawn: each piece by the face that has its letters.
+    std::vector<DrawnRun> drawn(std::string_view line) {
+        std::vector<DrawnRun> pieces;
+        double x = 0;
+        for (FaceRun& run : faces_.runs(sys::decodeUtf8OrLatin1(line))) {
+            const double width = run.face->metrics.horizontalAdvance(run.text) / kFontUnitsPerTwip;
+            pieces.push_back({run.face->font, std::move(run.text), x});
+            x += width;
+        }
+        return pieces;
     }
 
     double width(std::string_view line) { return width(line, plainAscii(line)); }
@@ -332,19 +308,11 @@ private:
         if (face_.barcode != BarcodeFont::None)
             return static_cast<double>(barcodeModules(face_.barcode, line).size()) *
                    barcodeModuleTwips(face_.sizePoints);
-        return metrics_.horizontalAdvance(drawn(line)) / kFontUnitsPerTwip;
+        double sum = 0;
+        for (const FaceRun& run : faces_.runs(sys::decodeUtf8OrLatin1(line)))
+            sum += run.face->metrics.horizontalAdvance(run.text);
+        return sum / kFontUnitsPerTwip;
     }
-
-    bool hasGlyph(char32_t c) {
-        if (!own_.isValid()) own_ = QRawFont::fromFont(qt_);
-        auto [it, added] = hasGlyph_.try_emplace(c, false);
-        if (added)
-            it->second = own_.supportsCharacter(c) || std::ranges::any_of(fallbackFaces(), [c](const QRawFont& face) {
-                             return face.supportsCharacter(c);
-                         });
-        return it->second;
-    }
-    char32_t replacementMark() { return hasGlyph(kReplacementMark) ? kReplacementMark : U'?'; }
 
     // How a plain line measures, found with the first one: by the one
     // advance every plain character has, as a fixed-pitch face's have, by
@@ -371,15 +339,14 @@ private:
     }
 
     FontFace face_;
-    QFont qt_;
-    QFontMetricsF metrics_;
+    FaceSet faces_;
+    const QFont& qt_;
+    const QFontMetricsF& metrics_;
     double height_, ascent_;
     enum class Plain { Unknown, ByPitch, ByCharacter, Shaped } plain_ = Plain::Unknown;
     double pitchTwips_ = 0;       // ByPitch: the width of each character
     std::size_t mostByPitch_ = 0;  // ByPitch: the longest line Qt's own sum holds
     std::array<qint64, kPlainCount> alone_; // in 64ths of a pixel, -1 until measured
-    QRawFont own_;  // the font's own face, for its characters
-    std::map<char32_t, bool> hasGlyph_;
 };
 
 namespace {
@@ -428,9 +395,6 @@ FontFace resolveFont(const Font& font) {
 QFont qtFont(const Font& font) {
     const FontFace face = resolveFont(font);
     QFont result = baseFont(face.barcode == BarcodeFont::None ? face.family : kMono, face.sizePoints);
-    QStringList families{result.family()};
-    for (const char* fallback : kFallbackFamilies) families << QString::fromLatin1(fallback);
-    result.setFamilies(families);
     if (face.stretchPercent != 100) result.setStretch(face.stretchPercent);
     result.setBold(font.bold);
     result.setItalic(font.italic);
@@ -441,7 +405,7 @@ QFont qtFont(const Font& font) {
 
 double textWidthTwips(const Font& font, std::string_view line) { return measureFor(font).width(line); }
 
-QString drawnText(const Font& font, std::string_view line) { return measureFor(font).drawn(line); }
+std::vector<DrawnRun> drawnRuns(const Font& font, std::string_view line) { return measureFor(font).drawn(line); }
 
 double lineHeightTwips(const Font& font) { return measureFor(font).height(); }
 

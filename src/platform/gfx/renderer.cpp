@@ -87,9 +87,11 @@ void paintText(QPainter& painter, const TextOp& op, BarSnapping snapping) {
     } else {
         painter.translate(op.x, op.y + ascentTwips(op.font));
         painter.scale(1 / kFontUnitsPerTwip, 1 / kFontUnitsPerTwip);
-        painter.setFont(qtFont(op.font));
         painter.setPen(qtColor(op.color));
-        painter.drawText(QPointF(0, 0), drawnText(op.font, op.text));
+        for (const DrawnRun& run : drawnRuns(op.font, op.text)) {
+            painter.setFont(run.font);
+            painter.drawText(QPointF(run.x * kFontUnitsPerTwip, 0), run.text);
+        }
     }
     painter.restore();
 }

@@ -21,6 +21,7 @@ using namespace std::chrono;
 using printing::Blanks;
 using printing::LeftField;
 using printing::NumberField;
+using printing::TextItem;
 using printing::TextPrint;
 
 namespace {
@@ -393,9 +394,12 @@ bool frmMisMatchReports::printLines(TextPrint& out, printing::ReportPages& pages
     out.print();
     std::int64_t running = 0;
     for (const PrintedLine& line : shownLines_) {
-        out.print({printing::NumberField(++running, 3) + Blanks(5) + LeftField(line.number, 10) + Blanks(3) +
-                   LeftField(line.consignment, 14) + Blanks(2) + WholeField(line.serial, 3) + Blanks(6) +
-                   LeftField(line.origin, 10)});
+        // Each field an item of its own: an origin in another script is
+        // fitted to its own columns.
+        const std::string lead = printing::NumberField(++running, 3) + Blanks(5) + LeftField(line.number, 10) +
+                                 Blanks(3) + LeftField(line.consignment, 14) + Blanks(2) +
+                                 WholeField(line.serial, 3) + Blanks(6);
+        out.print({lead, TextItem::Field(line.origin, 10)});
         out.gap(kDayMismatchGap);
         pages.afterLine();
     }

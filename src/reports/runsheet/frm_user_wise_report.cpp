@@ -18,6 +18,7 @@ using namespace common;
 using printing::Blanks;
 using printing::LeftField;
 using printing::NumberField;
+using printing::TextItem;
 using printing::TextPrint;
 
 namespace {
@@ -243,8 +244,11 @@ void frmUserWiseReport::print() {
 
 void frmUserWiseReport::printLine(TextPrint& out, const std::string& serial, const std::string& runsheet,
                                   const std::string& area, const std::string& staff, std::int32_t documents) {
-    out.print({" " + serial + " " + LeftField(runsheet, 12) + " " + LeftField(area, 30) + " " + LeftField(staff, 25) +
-               " " + NumberField(documents, 5)});
+    // Each field an item of its own: a name in another script keeps the
+    // fields after it at their columns.
+    const std::string documentsField = NumberField(documents, 5);
+    out.print({" ", serial, " ", TextItem::Field(runsheet, 12), " ", TextItem::Field(area, 30), " ",
+               TextItem::Field(staff, 25), " ", documentsField});
 }
 
 bool frmUserWiseReport::printRunsheets(TextPrint& out, const std::vector<Runsheet>& runsheets) {

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kRowFont = "Courier New";
 constexpr double kLeft = 0.25;
 constexpr const char* kDitto = "--do--";
+// The characters of a consignee's name.
+constexpr int kNameWidth = 30;
 
 class AltLayout : public LaserLayout {
 public:
@@ -86,7 +88,7 @@ private:
     }
 
     void drawLine(const LaserLine& line, bool withCod) {
-        const std::string consignee = LeftField(line.consignee.value_or("-"), 30);
+        const std::string consignee = LeftField(line.consignee.value_or("-"), kNameWidth);
         const bool continues = common::Trim(consignee) == previousConsignee_;
         if (!continues && !pageStart_) closeGroup(withCod);
         const bool ditto = continues && !pageStart_;
@@ -97,7 +99,7 @@ private:
         rowFont(8);
         page_.pPrint(LeftField(line.entryTime, 14), 1.8, true);
         rowFont(9);
-        page_.pPrint(ditto ? kDitto : consignee, 3.1);
+        PrintField(page_, ditto ? kDitto : consignee, kNameWidth, 3.1);
         if (common::gPrintBarcode == "YES") {
             page_.FontName(kLaserBarcodeFont);
             page_.Fontsize(30);

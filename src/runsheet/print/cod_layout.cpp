@@ -6,6 +6,7 @@
 #include "printing/page_preview.h"
 #include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
+#include "runsheet/print/laser_layout.h"
 #include "runsheet/print/laser_page_header.h"
 
 namespace despatchly::runsheet {
@@ -16,6 +17,9 @@ constexpr double kLeft = 0.25;
 constexpr double kNameLeft = 3.1;
 // A page is full once its line units reach this.
 constexpr int kPageUnits = 68;
+
+// The characters of a name, an address line and a mobile number.
+constexpr int kNameWidth = 30, kMobileWidth = 10;
 
 // The texts one line prints.
 struct Cells {
@@ -28,10 +32,10 @@ Cells cellsOf(const LaserLine& line, int serial) {
     Cells cells;
     cells.row = printing::NumberField(serial, 4, printing::NumberAlign::Left) + Spaces(2) +
                 LeftField(line.origin + " " + std::to_string(line.consignmentNo), 18);
-    cells.name = LeftField(line.consignee.value_or("-"), 30);
-    cells.address1 = LeftField(line.address1.value_or("-"), 30);
-    cells.address2 = LeftField(line.address2.value_or("-"), 30);
-    cells.mobile = LeftField(line.mobile.value_or("-"), 10);
+    cells.name = LeftField(line.consignee.value_or("-"), kNameWidth);
+    cells.address1 = LeftField(line.address1.value_or("-"), kNameWidth);
+    cells.address2 = LeftField(line.address2.value_or("-"), kNameWidth);
+    cells.mobile = LeftField(line.mobile.value_or("-"), kMobileWidth);
     cells.amount = printing::NumberField(FormatAmount(line.codAmount()), 8);
     return cells;
 }
@@ -127,7 +131,7 @@ private:
         page_.FontBold(true);
         page_.pPrint(cells.row, kLeft, true);
         page_.FontBold(false);
-        page_.pPrint(cells.name, kNameLeft);
+        PrintField(page_, cells.name, kNameWidth, kNameLeft);
         ++pageUnits_;
         drawBelowRow(plan.below, line, cells);
 
@@ -191,8 +195,9 @@ private:
             return;
         case Below::Nothing: return;
         case Below::AddressAndAmount:
-            for (const std::string* text : {&cells.address1, &cells.address2, &cells.mobile})
-                page_.pPrint(*text, kNameLeft);
+            for (const std::string* text : {&cells.address1, &cells.address2})
+                PrintField(page_, *text, kNameWidth, kNameLeft);
+            PrintField(page_, cells.mobile, kMobileWidth, kNameLeft);
             // What is printed next further right shares the amount's line.
             page_.Fontsize(11);
             page_.pPrint("COD Amt Rs.:" + cells.amount, 0.3, true);

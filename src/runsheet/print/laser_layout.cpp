@@ -2,6 +2,7 @@
 
 #include "common/shared_state.h"
 #include "common/text_fields.h"
+#include "printing/field_line.h"
 #include "printing/page_preview.h"
 #include "printing/text_print.h"
 #include "runsheet/print/laser_fields.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr const char* kBodyFont = "Consolas";
 
 } // namespace
+
+void PrintField(printing::clsPagePreview& page, std::string_view text, int width, double left) {
+    const printing::LineField field{text, static_cast<std::size_t>(width)};
+    page.pPrintFields({&field, 1}, left);
+}
 
 std::string LaserRowText(const LaserLine& line, int serial) {
     return printing::NumberField(serial, kSerialWidth, printing::NumberAlign::Left) + " " +

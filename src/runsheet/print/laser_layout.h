@@ -14,6 +14,11 @@
 
 namespace despatchly::runsheet {
 
+// The text in a field of `width` characters of the page's current font
+// from `left` (inches), set smaller or cut to stay within it; the line
+// ends.
+void PrintField(printing::clsPagePreview& page, std::string_view text, int width, double left);
+
 // Serial, consignment, weight and pieces: the bold start of a line's row,
 // in its fields (kSerialWidth …) from kRowLeft.
 std::string LaserRowText(const LaserLine& line, int serial);
@@ -42,6 +47,7 @@ protected:
     // `text` from `left` would come closer than two points to the rule at
     // `rule` (inches).
     void fontClearOfRule(int size, std::string_view text, double left, double rule);
+    void printField(std::string_view text, int width, double left) { PrintField(page_, text, width, left); }
     void moveDown();
     // A little lower, bold body font size 9: where a pass's totals start.
     void totalsFont();

@@ -14,6 +14,8 @@ namespace {
 
 // Names and addresses just right of the rule before them.
 constexpr double kNameLeft = kColumnRules[2] + 0.05;
+// The characters of a name, an address line and a mobile number.
+constexpr int kNameWidth = 30, kMobileWidth = 10;
 // A group's count alone stands a little further right.
 constexpr double kCountLeft = kColumnRules[2] + 0.25;
 // A page is full once its line units reach these.
@@ -31,10 +33,10 @@ struct Cells {
 Cells cellsOf(const LaserLine& line, int serial) {
     Cells cells;
     cells.row = LaserRowText(line, serial);
-    cells.name = LeftField(line.consignee.value_or("-"), 30);
-    cells.address1 = LeftField(line.address1.value_or("-"), 30);
-    cells.address2 = LeftField(line.address2.value_or("-"), 30);
-    cells.mobile = LeftField(line.mobile.value_or("-"), 10);
+    cells.name = LeftField(line.consignee.value_or("-"), kNameWidth);
+    cells.address1 = LeftField(line.address1.value_or("-"), kNameWidth);
+    cells.address2 = LeftField(line.address2.value_or("-"), kNameWidth);
+    cells.mobile = LeftField(line.mobile.value_or("-"), kMobileWidth);
     cells.cod = printing::NumberField(FormatAmount(line.cod), 8);
     if (common::gPrintBarcode == "YES") cells.barcode = common::EncodeCode128(line.consignmentCode());
     return cells;
@@ -79,7 +81,7 @@ private:
         page_.FontBold(false);
         page_.Fontsize(9);
         page_.FontBold(true);
-        page_.pPrint(cells.name, kNameLeft);
+        printField(cells.name, kNameWidth, kNameLeft);
         page_.FontBold(false);
         if (!firstPass_) moveDown();
         ++pageUnits_;
@@ -126,8 +128,9 @@ private:
         if (firstPass_ && line.origin == "COD") {
             font(9);
             page_.FontBold(false);
-            for (const std::string* text : {&cells.address1, &cells.address2, &cells.mobile})
-                page_.pPrint(*text, kNameLeft);
+            for (const std::string* text : {&cells.address1, &cells.address2})
+                printField(*text, kNameWidth, kNameLeft);
+            printField(cells.mobile, kMobileWidth, kNameLeft);
             // The label under the consignment, the amount under the weight,
             // each within its column.
             page_.pPrint("COD Amt Rs.:", RowCharacterLeft(page_, kConsignmentAt), true);

@@ -15,6 +15,7 @@ namespace {
 constexpr int kLinesPerPage = 13;
 // Names a little right of the rule before them.
 constexpr double kNameLeft = kColumnRules[2] + 0.1;
+constexpr int kNameWidth = 30;
 // A COD amount's line is printed at kCodPoints, or smaller where its
 // amount would come close to the rule after the consignment: the column's
 // widest, "COD Rs.9999999999.99", at 6 points.
@@ -69,7 +70,7 @@ private:
         page_.pPrint(LaserRowText(line, serial_), kRowLeft, true);
         page_.FontBold(true);
         page_.Fontsize(9);
-        page_.pPrint(LeftField(line.consignee.value_or(""), 30), kNameLeft);
+        printField(LeftField(line.consignee.value_or(""), kNameWidth), kNameWidth, kNameLeft);
         page_.FontBold(false);
         if (common::gPrintBarcode == "YES") {
             DrawLineBarcode(page_, state_, common::EncodeCode128(line.consignmentCode()), 0.5, 30);

@@ -2,13 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <QChar>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 
 #include "platform/gfx/font_engine.h"
+#include "support/installed_faces.h"
 
 namespace despatchly::gfx {
 namespace {
+
+// Whether an installed bold face has the character.
+bool boldFaceHas(char32_t c) {
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* characters = FcCharSetCreate();
+    FcCharSetAddChar(characters, c);
+    FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, wanted);
+    const bool has = set && set->nfont > 0;
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(wanted);
+    FcCharSetDestroy(characters);
+    FcPatternDestroy(pattern);
+    return has;
+}
 
 TEST(Fonts, NamesMapToInstalledFaces) {
     struct Case {
@@ -102,7 +123,8 @@ TEST(Fonts, WidthsAreThoseOfTheWholeTextShaped) {
 }
 
 // A line of plain ASCII but for one character, wherever it stands, is
-// shaped whole: a tab, a control character, DEL, a character beyond ASCII.
+// shaped whole: a tab, a control character, DEL, a character beyond ASCII;
+// a control character other than the tab draws nothing.
 TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
     const std::string plain = "Return POD Report From 01-Jan-25 To 31-Jan-25 Branch";
     const std::vector<std::size_t> lengths = {9, 16, 17, 32, plain.size()};
@@ -112,8 +134,10 @@ TEST(Fonts, ALineWithOneCharacterBeyondPlainAsciiIsShapedWhole) {
                 for (std::size_t at = 0; at < length; ++at) {
                     std::string text = plain.substr(0, length);
                     text.replace(at, 1, odd);
+                    std::string drawn = text;
+                    if (odd == "\x1f" || odd == "\x7f") drawn.erase(at, 1);
                     const double shaped =
-                        QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(text)) / kFontUnitsPerTwip;
+                        QFontMetricsF(qtFont(font)).horizontalAdvance(QString::fromStdString(drawn)) / kFontUnitsPerTwip;
                     EXPECT_EQ(textWidthTwips(font, text), shaped) << font.name << " " << length << " at " << at;
                 }
 }
@@ -143,6 +167,55 @@ TEST(Fonts, EverySizeOfAFaceMeasuresAsTheWholeTextShaped) {
                 EXPECT_EQ(textWidthTwips(font, text), shaped) << name << " " << size << " " << text.substr(0, 40);
             }
         }
+}
+
+// Every name of the table in every style a print sets text in: each piece
+// of it is drawn by a face that has all of its characters, in the font's
+// weight where an installed face of that weight has them (bold Bengali by
+// a bold face, never by the regular face's check and a bold face's boxes),
+// and the pieces side by side measure the line; the text reads back whole.
+TEST(Fonts, EachPieceOfANameInAnyScriptIsDrawnByAFaceThatHasItsLetters) {
+    std::vector<Font> fonts;
+    for (const char* name : {"Courier New", "Consolas", "Arial", "Times New Roman", "Draft 10Cpi"})
+        for (const bool bold : {false, true}) {
+            Font font{name, 9};
+            font.bold = bold;
+            fonts.push_back(font);
+        }
+    for (const Font& font : fonts)
+        for (const testing::ScriptName& name : testing::NamesInEveryScript()) {
+            SCOPED_TRACE(font.name + (font.bold ? " bold " : " ") + name.script);
+            const std::vector<DrawnRun> runs = drawnRuns(font, name.name);
+            QString whole;
+            double end = 0;
+            for (const DrawnRun& run : runs) {
+                const QRawFont face = QRawFont::fromFont(run.font);
+                for (const char32_t c : run.text.toUcs4()) {
+                    EXPECT_TRUE(face.supportsCharacter(c) || QChar::category(c) == QChar::Other_Format)
+                        << face.familyName().toStdString() << " lacks U+" << std::hex << static_cast<unsigned>(c);
+                    if (font.bold && c > 0x7F && QChar::isLetter(c) && boldFaceHas(c)) {
+                        EXPECT_GE(QFontInfo(run.font).weight(), QFont::DemiBold)
+                            << face.familyName().toStdString() << " draws U+" << std::hex
+                            << static_cast<unsigned>(c) << " regular though a bold face has it";
+                    }
+                }
+                EXPECT_NEAR(run.x, end, 0.01);
+                end = run.x + QFontMetricsF(run.font).horizontalAdvance(run.text) / kFontUnitsPerTwip;
+                whole += run.text;
+            }
+            EXPECT_NEAR(textWidthTwips(font, name.name), end, 0.01);
+            EXPECT_EQ(whole.toStdString(), std::string(name.name));
+        }
+}
+
+// A character no installed face has prints as one replacement mark of its
+// own width; a control character draws nothing.
+TEST(Fonts, ACharacterNoFaceHasPrintsAsOneReplacementMark) {
+    const Font font{"Courier New", 10};
+    std::string drawn;
+    for (const DrawnRun& run : drawnRuns(font, "A\U0010FFFDB\x01" "C")) drawn += run.text.toStdString();
+    EXPECT_EQ(drawn, "A\uFFFDBC");
+    EXPECT_NEAR(textWidthTwips(font, "A\U0010FFFDB\x01" "C"), textWidthTwips(font, "A\uFFFDBC"), 0.01);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "platform/gfx/pdf_printer.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "support/installed_faces.h"
 #include "support/scratch_folders.h"
 #include "tools.h"
 
@@ -63,8 +67,9 @@ TEST_F(PdfPrinterTest, EachJobBecomesACheckedPdfWithItsTextAndBarcode) {
     EXPECT_NE(printer.files()[0], printer.files()[1]);
 }
 
-// Text outside a font's own characters is drawn from a face that has them;
-// a character no face has prints as the replacement mark.
+// Text outside a font's own characters is drawn from an installed face
+// that has them, embedded in the file; a character no face has prints as
+// the replacement mark.
 TEST_F(PdfPrinterTest, CharactersTheFontLacksComeFromAFaceThatHasThem) {
     PdfPrinter printer(folders.root() / "prints", &forms);
     ASSERT_TRUE(printer.selectForm("VKM2"));
@@ -77,8 +82,24 @@ TEST_F(PdfPrinterTest, CharactersTheFontLacksComeFromAFaceThatHasThem) {
     const auto pdf = printer.files()[0];
 
     const std::string fonts = run("pdffonts " + quote(pdf));
-    EXPECT_NE(fonts.find("FreeSans"), std::string::npos) << fonts;
-    EXPECT_NE(fonts.find("Symbola"), std::string::npos) << fonts;
+    const auto embeds = [&](char32_t c) {
+        return std::ranges::any_of(testing::FamiliesWith(c), [&](const std::string& family) {
+            std::string name = family;
+            std::erase(name, ' ');
+            return fonts.find(name) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(embeds(U'\u0928')) << fonts;
+    EXPECT_TRUE(embeds(U'\U0001F600')) << fonts;
+    // Each face's "emb" column: fifth from the end.
+    std::istringstream lines(fonts);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+        if (words.size() > 5 && line.find("TrueType") != std::string::npos) {
+            EXPECT_EQ(words[words.size() - 5], "yes") << line;
+        }
+    }
     const std::string text = run("pdftotext -layout " + quote(pdf) + " -");
     for (const char* name : {"Courier New", "Arial", "Times New Roman"})
         EXPECT_NE(text.find(std::string(name) + ": "), std::string::npos) << text;

@@ -132,7 +132,7 @@ TEST_F(AltLayoutTest, OtherStationsGroupsShowDittoTheirCodAndCounts) {
         double size;
     };
     const Piece pieces[] = {{"1     BLR 1001          ", 25, 9}, {"17:30:05.123  ", 180, 8},
-                            {"ACME" + std::string(26, ' '), 310, 9}, {"--do--", 310, 9},
+                            {"ACME", 310, 9}, {"--do--", 310, 9},
                             {"COD Rs.:  150.50", 25, 9},               {"No.Of Docs: 3", 290, 7}};
     const auto texts = gfx::textsOf(laser->jobs()[0].pages[0]);
     for (const Piece& piece : pieces) {

@@ -5,6 +5,8 @@
 #include "runsheet/print/laser_print_screens.h"
 #include "platform/ui/text.h"
 #include "shell/screen_registry.h"
+#include "support/drawn_text.h"
+#include "support/installed_faces.h"
 #include "support/placed_text.h"
 #include "support/print_file.h"
 #include "support/printable_area.h"
@@ -329,6 +331,50 @@ TEST_F(TemplatePrintTest, TheShippedTemplateSetsEachFieldAtItsColumnInAnyScript)
     };
     expect(valuesOf("\u0930"), {{7, 37}, {26, 66}, {26, 26 + ui::charCount(devanagari)}});
     expect(valuesOf("\u6771"), {{8, 37}, {26, 66}, {26, 86}});
+    EXPECT_EQ(testing::ItemsPastPrintableArea(job), std::vector<std::string>{});
+    EXPECT_EQ(testing::SheetsBelowReadableSize(job), std::vector<std::string>{});
+}
+
+// The shipped template on the laser with a consignee and an address in
+// every script of the table, a Bengali area and a Telugu contact on the
+// "Staff :" line: every value prints its letters (none by a face lacking
+// them, none as a box or a filled shape, every face in the PDF) and its ink
+// ends before what stands after it on its line.
+TEST_F(TemplatePrintTest, EveryValuePrintsItsLettersWithinItsFieldInAnyScript) {
+    const std::vector<testing::ScriptName>& names = testing::NamesInEveryScript();
+    const std::string bengali = names.front().name;
+    const std::string area = testing::FirstLetters(bengali, 30);
+    gMainConnection->execute("UPDATE Run_AreaMaster SET AreaName = ? WHERE AreaCode = 'A01'", {area});
+    std::vector<SavedLine> lines;
+    std::int64_t number = 3000;
+    for (const testing::ScriptName& name : names) {
+        SavedLine saved = line("BLR", ++number, name.name);
+        saved.address1 = name.name;
+        lines.push_back(saved);
+    }
+    const std::string telugu = "\u0c30\u0c3e\u0c2e\u0c3e\u0c30\u0c3e\u0c35\u0c41 \u0c17\u0c3e\u0c30\u0c41";
+    saveRunsheet(7, RunDate(), "Scanner", lines, "A01", "ZNP", telugu);
+    testing::ScopedEnv home;
+    home.set("DESPATCHLY_HOME", PROGRAM_FOLDER);
+    common::gRtfTemplateFile.clear();
+    frmRunsheetNewPrint& form = window();
+    ASSERT_EQ(form.PrintRunsheetRtf(), LaserJobOutcome::Done);
+    ASSERT_EQ(laser->jobs().size(), 1u);
+    const gfx::PrintJob& job = laser->jobs()[0];
+    const testing::PdfFaults pdf = testing::ReadBackPdf(job, station.folders().root() / "template.pdf");
+    EXPECT_EQ(pdf.missingGlyphs, 0);
+    EXPECT_EQ(pdf.filledShapes, 0);
+    EXPECT_EQ(pdf.notEmbedded, std::vector<std::string>{});
+    const std::vector<testing::DrawnText> drawn = testing::TextsBeyondAscii(job);
+    std::size_t staff = 0;
+    for (const testing::DrawnText& text : drawn) {
+        EXPECT_EQ(text.lost, std::vector<std::string>{}) << text.item->text;
+        EXPECT_GE(text.item->font->sizePoints, 6) << text.item->text;
+        if (std::string_view(telugu).starts_with(std::string_view(text.item->text).substr(0, 9))) ++staff;
+    }
+    EXPECT_GE(staff, 1u);  // on every page's header
+    EXPECT_EQ(testing::InkIntoNeighbours(job, drawn), std::vector<std::string>{});
+    testing::RecordClearances("template", testing::InkClearances(job, drawn));
     EXPECT_EQ(testing::ItemsPastPrintableArea(job), std::vector<std::string>{});
     EXPECT_EQ(testing::SheetsBelowReadableSize(job), std::vector<std::string>{});
 }
