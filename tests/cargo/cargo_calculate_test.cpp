@@ -196,8 +196,8 @@ TEST_F(CargoCalculateTest, SavingKeepsInvoicedRowsAndDeletesOnlyOtherUnselectedO
 
 // The stand-in routine's rows for each rate type, for this PC only.
 TEST_F(CargoCalculateTest, TheRoutineListsEachBranchsCargoOfTheRateType) {
-    monthExec("INSERT INTO cargo_Calc_temp (MACHINE_NAME, origin, ConsignmentNo, Weight, BranchCode, CargoType) "
-              "VALUES ('COUNTER-2', 'ZAA', 1, 1, 'B09', 'Local')");
+    monthExec("INSERT INTO cargo_Calc_temp (MACHINE_NAME, RunKey, FilledAt, origin, ConsignmentNo, Weight, BranchCode, "
+              "CargoType) VALUES ('COUNTER-2', 'COUNTER-2-RUN', SERVER_NOW(), 'ZAA', 1, 1, 'B09', 'Local')");
     const auto listed = [&](const std::string& type) {
         db::Command routine(*common::gMainConnection, "Cargo_Amount_Calculation_Type");
         routine.addInput("CargoType", db::Value::Kind::Text, type);
@@ -206,7 +206,7 @@ TEST_F(CargoCalculateTest, TheRoutineListsEachBranchsCargoOfTheRateType) {
         routine.execute();
         std::vector<std::string> rows;
         for (db::Recordset r = month("SELECT BranchCode, origin, ConsignmentNo, Weight, CargoType FROM "
-                                     "cargo_Calc_temp WHERE MACHINE_NAME = CLIENT_HOST() "
+                                     "cargo_Calc_temp WHERE RunKey = CLIENT_RUN() "
                                      "ORDER BY BranchCode, origin, ConsignmentNo");
              !r.eof(); r.moveNext())
             rows.push_back(r.field(0).asText() + " " + r.field(1).asText() + " " +

@@ -285,8 +285,7 @@ TEST_F(CargoUpdateTest, TwoPcsCalculatingTheSameDayListTheirOwnRowsAndSaveEachOn
     addRunsheet(2, kDay, "B01", "A2");
     addDelivered(2, kDay, "ZAA", 303);
     addParcel("ZAA", 303, 7);
-    db::ServerSettings second = station.settings();
-    second.clientHost = "COUNTER-2";
+    const db::ServerSettings second = testing::OtherPc(station.settings(), "COUNTER-2");
     std::unique_ptr<db::Connection> otherPc = db::Connection::open(second, kTestMonth, std::chrono::seconds(30));
     // Both load before either saves; the second lists only heavy parcels.
     auto& first = openPlain<cargo::frmCargoUpdate>();

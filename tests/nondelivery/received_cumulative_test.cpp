@@ -160,8 +160,7 @@ TEST_F(ReceivingCumulativeTest, SixtyBranchesPrintFiftyTwoOnTheFirstPage) {
 TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
     AddRunsheet(3, "B02", db::DateTime::date(2024, 3, 8));
     AddLine(3, "ABC", 6, "NA", db::DateTime::date(2024, 3, 8));
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, kTestMonth, server::kMonthConnectionTimeout);
     ThroughMenu([&](frmBranchNonDelvyEntry& s) {
         CountDay(kDay);
@@ -173,7 +172,7 @@ TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
         EXPECT_EQ(GridRow(s.msgCum, 3), (std::vector<std::string>{"", "4", "4", "1", "1", "1", "2", "1"}));
     });
     db::Recordset theirs = pc2->query("SELECT BranchCode, Tot_Non_Delvy_Docs, ReportDate FROM "
-                                      "tbl_Non_Delivery_Cum_Temp2 WHERE MachineName = CLIENT_HOST()");
+                                      "tbl_Non_Delivery_Cum_Temp2 WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asText(), "B02");
     EXPECT_EQ(theirs.field(1).asInteger(), 1);

@@ -395,4 +395,15 @@ std::unique_ptr<db::Connection> TestDatabase::openMonth(const std::string& name)
 
 TestStation::TestStation() : TestDatabase(PreparedStation{}) { server::installRoutines(); }
 
+db::ServerSettings OtherPc(db::ServerSettings station, const std::string& host) {
+    station.clientHost = host;
+    station.runKey = "run on " + host;
+    return station;
+}
+
+db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& runKey) {
+    station.runKey = runKey;
+    return station;
+}
+
 } // namespace despatchly::testing

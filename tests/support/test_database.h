@@ -74,4 +74,14 @@ public:
     TestStation();
 };
 
+// The settings of a connection of another PC of the station, of the
+// computer name `host`: in the same test process, yet another run of the
+// program, as a second PC is.
+db::ServerSettings OtherPc(db::ServerSettings station, const std::string& host);
+
+// The settings of a connection of another run of the program on a PC of the
+// station's own computer name (two PCs set up from one image, two users of
+// one terminal server), told apart by `runKey`.
+db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& runKey);
+
 } // namespace despatchly::testing

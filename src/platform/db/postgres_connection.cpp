@@ -241,14 +241,16 @@ Session openSession(const ServerSettings& settings, std::string_view database, s
     exec(conn.get(), "SELECT set_config('idle_in_transaction_session_timeout', $1, false)", {idleWait.c_str()});
     // The process's start comes with the last setting, in its trip.
     std::string host = clientHostOf(settings);
-    const char* values[] = {host.c_str()};
+    std::string run = clientRunOf(settings);
+    const char* values[] = {host.c_str(), run.c_str()};
     ResultPtr r(PQexecParams(conn.get(),
-                             "SELECT set_config('despatchly.client_host', $1, false), (SELECT backend_start::text "
+                             "SELECT set_config('despatchly.client_host', $1, false), "
+                             "set_config('despatchly.client_run', $2, false), (SELECT backend_start::text "
                              "FROM pg_stat_activity WHERE pid = pg_backend_pid())",
-                             1, nullptr, values, nullptr, nullptr, 0));
+                             2, nullptr, values, nullptr, nullptr, 0));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1)
         throw errorOf(r.get(), conn.get(), "the database cannot be set up");
-    Session session{nullptr, PQbackendPID(conn.get()), PQgetisnull(r.get(), 0, 1) ? "" : PQgetvalue(r.get(), 0, 1)};
+    Session session{nullptr, PQbackendPID(conn.get()), PQgetisnull(r.get(), 0, 2) ? "" : PQgetvalue(r.get(), 0, 2)};
     session.conn = std::move(conn);
     return session;
 }

@@ -388,8 +388,7 @@ TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
 }
 
 TEST_F(WeightUpdateTest, TwoPcsCorrectingTheSameLinesEachWriteWhole) {
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmWeightMismatch& screen) {
         showAll(screen);
@@ -413,8 +412,7 @@ TEST_F(WeightUpdateTest, TwoPcsCorrectingTheSameLinesEachWriteWhole) {
 }
 
 TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmWeightMismatch& screen) {
         std::thread theirs([&] {
@@ -432,7 +430,7 @@ TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {
         EXPECT_EQ(ours, (Lines{"BLR1003", "BLR1004", "DEL1001", "DEL1002"}));
     });
     db::Recordset theirs =
-        pc2->query("SELECT ConNo, DocType, Run_Weight, IMF_Weight FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()");
+        pc2->query("SELECT ConNo, DocType, Run_Weight, IMF_Weight FROM IMF_TEMP WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asText(), "AMD1005");
     EXPECT_EQ(theirs.field(1).asText(), "DOC");

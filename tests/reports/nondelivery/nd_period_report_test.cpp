@@ -59,7 +59,7 @@ struct NDPeriodReportTest : ::testing::Test, NDMonthStation {
         routine.execute();
         Cells rows;
         for (db::Recordset r = pc.query("SELECT Code, Name, Locals, Others, NonDelivery FROM NonDelivery_temp "
-                                        "WHERE PCName = CLIENT_HOST() ORDER BY Code");
+                                        "WHERE RunKey = CLIENT_RUN() ORDER BY Code");
              !r.eof(); r.moveNext()) {
             rows.emplace_back();
             for (std::size_t f = 0; f < r.fieldCount(); ++f) rows.back().push_back(r.field(f).asText());
@@ -217,8 +217,7 @@ TEST_F(NDPeriodReportTest, ErrorFourEightyTwoIsNotConnectedAndOtherErrorsAreTold
 }
 
 TEST_F(NDPeriodReportTest, ThePrintIsTheGridOfThisPcWhateverAnotherPcRunsMeanwhile) {
-    db::ServerSettings settings = station.settings();
-    settings.clientHost = "COUNTER-2";
+    const db::ServerSettings settings = testing::OtherPc(station.settings(), "COUNTER-2");
     auto otherPc = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
     run("mnuNonDeliveryReportReasonwise", Jan(10), Jan(10), "", "", [&](ui::Form& form) {
         driver.click("cmdShow");
@@ -252,8 +251,7 @@ TEST_F(NDPeriodReportTest, TwoPcsRunningTheRoutineAtOnceEachReadOnlyTheirOwnRows
     const Pc pcs[] = {{"COUNTER-1", "2025-01-10", &day10}, {"COUNTER-2", "2025-01-20", &day20}};
     std::vector<std::unique_ptr<db::Connection>> connections;
     for (const Pc& pc : pcs) {
-        db::ServerSettings settings = station.settings();
-        settings.clientHost = pc.host;
+        const db::ServerSettings settings = testing::OtherPc(station.settings(), pc.host);
         connections.push_back(db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout));
     }
     std::vector<std::vector<Cells>> seen(2);
