@@ -157,10 +157,15 @@ TEST_F(ReceivingCumulativeTest, SixtyBranchesPrintFiftyTwoOnTheFirstPage) {
     });
 }
 
-TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
+// The second PC of another computer name, or of this one (two users of one
+// terminal server): another run of the program either way.
+class ReceivingCumulativePcs : public ReceivingCumulativeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceivingCumulativePcs, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
     AddRunsheet(3, "B02", db::DateTime::date(2024, 3, 8));
     AddLine(3, "ABC", 6, "NA", db::DateTime::date(2024, 3, 8));
-    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
+    const db::ServerSettings other = GetParam() ? testing::SameNamedPc(station.settings(), "second run")
+                                                : testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, kTestMonth, server::kMonthConnectionTimeout);
     ThroughMenu([&](frmBranchNonDelvyEntry& s) {
         CountDay(kDay);
@@ -180,6 +185,8 @@ TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
     theirs.moveNext();
     EXPECT_TRUE(theirs.eof());
 }
+
+INSTANTIATE_TEST_SUITE_P(AnotherNameOrThisOne, ReceivingCumulativePcs, ::testing::Bool());
 
 } // namespace
 } // namespace despatchly::testing

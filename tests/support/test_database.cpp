@@ -406,4 +406,19 @@ db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& ru
     return station;
 }
 
+FillsHeldOpen::FillsHeldOpen(db::Connection& month, std::string table, std::chrono::milliseconds hold)
+    : month_(month), table_(std::move(table)) {
+    if (month_.engine() != db::Engine::Postgres)
+        return;
+    month_.execute("CREATE OR REPLACE FUNCTION hold_fill() RETURNS trigger LANGUAGE plpgsql AS "
+                   "'BEGIN PERFORM pg_sleep(" + std::to_string(hold.count() / 1000.0) + "); RETURN NULL; END'");
+    month_.execute("CREATE TRIGGER hold_fill AFTER INSERT ON " + table_ +
+                   " FOR EACH STATEMENT EXECUTE FUNCTION hold_fill()");
+}
+
+FillsHeldOpen::~FillsHeldOpen() {
+    if (month_.engine() == db::Engine::Postgres)
+        month_.execute("DROP TRIGGER IF EXISTS hold_fill ON " + table_);
+}
+
 } // namespace despatchly::testing

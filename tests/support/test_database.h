@@ -21,6 +21,7 @@
 #include "platform/db/connection.h"
 #include "support/scratch_folders.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -83,5 +84,21 @@ db::ServerSettings OtherPc(db::ServerSettings station, const std::string& host);
 // station's own computer name (two PCs set up from one image, two users of
 // one terminal server), told apart by `runKey`.
 db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& runKey);
+
+// While it lasts, on PostgreSQL, each statement that puts rows into `table`
+// keeps its transaction open `hold` longer, so the fills of PCs started
+// together overlap: a clear-out runs while another's fill is still open.
+// SQLite, whose write transactions take turns whole: nothing.
+class FillsHeldOpen {
+public:
+    FillsHeldOpen(db::Connection& month, std::string table, std::chrono::milliseconds hold);
+    ~FillsHeldOpen();
+    FillsHeldOpen(const FillsHeldOpen&) = delete;
+    FillsHeldOpen& operator=(const FillsHeldOpen&) = delete;
+
+private:
+    db::Connection& month_;
+    std::string table_;
+};
 
 } // namespace despatchly::testing
