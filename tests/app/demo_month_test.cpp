@@ -482,10 +482,10 @@ std::string CaseName(const ::testing::TestParamInfo<ReportCase>& info) {
 }
 
 // Opens the case's screen by its menu command, walks its road (the `typed`
-// text in its box) and its button after, hands the screen to `look`, and
-// closes it.
+// text in its box), `beforeThen` and its button after, hands the screen to
+// `look`, and closes it.
 void WalkReport(DemoProgram& program, const ReportCase& c, const std::string& typed,
-                const std::function<void(ui::Form&)>& look) {
+                const std::function<void(ui::Form&)>& look, const std::function<void()>& beforeThen = {}) {
     ui::headless::Driver& driver = program.driver();
     driver.clearMessages();
     if (*c.told)
@@ -495,6 +495,8 @@ void WalkReport(DemoProgram& program, const ReportCase& c, const std::string& ty
             c.road(driver, form);
         else
             WalkToRows(driver, form, c, typed);
+        if (beforeThen)
+            beforeThen();
         if (*c.then)
             driver.click(c.then);
         look(form);
@@ -753,7 +755,8 @@ class WorkTableRuns : public DemoMonthReports {};
 // one image) and by a PC of another name; on PostgreSQL each fill is held
 // open a while, so a clear-out meets another run's open fill. The first and
 // third ask the period of a day earlier (from the 3rd of the month: before,
-// the same period), the second this run's. Each shows what a run alone
+// the same period), the second this run's; a screen whose Show is a button
+// of its own shows once all have processed. Each shows what a run alone
 // shows of its period, and so does this run's walk again after them, as
 // its second Process replaced its rows before.
 TEST_P(WorkTableRuns, EachRunShowsWhatItsOwnProcessFilled) {
@@ -762,12 +765,15 @@ TEST_P(WorkTableRuns, EachRunShowsWhatItsOwnProcessFilled) {
     const ui::LocalTime present = driver.clock().now();
     const unsigned dayOfMonth = unsigned(year_month_day{floor<days>(present)}.day());
     const ui::LocalTime dayBefore = dayOfMonth >= 3 ? present - days{1} : present;
-    const auto shown = [&] {
+    const auto shown = [&](const std::function<void()>& beforeShow = {}) {
         std::vector<std::string> rows;
-        WalkReport(*program, c, c.typed, [&](ui::Form& form) {
-            if (RowsOf(form, c.grid) > 0)
-                rows = ShownRows(form, c.grid);
-        });
+        WalkReport(
+            *program, c, c.typed,
+            [&](ui::Form& form) {
+                if (RowsOf(form, c.grid) > 0)
+                    rows = ShownRows(form, c.grid);
+            },
+            beforeShow);
         return rows;
     };
     driver.clock().setNow(dayBefore);
@@ -800,7 +806,10 @@ TEST_P(WorkTableRuns, EachRunShowsWhatItsOwnProcessFilled) {
             common::gAdminConnection =
                 db::Connection::open(own, own.adminDatabase, server::kAdminConnectionTimeout);
             driver.clock().setNow(that.present);
-            testing::HandBack(folder, pc, shown());
+            testing::HandBack(folder, pc, shown([&] {
+                if (*c.then)
+                    testing::AllPcsReach(folder, "processed", pc, count);
+            }));
         });
         ASSERT_EQ(failures, std::vector<std::string>{});
     }

@@ -406,6 +406,14 @@ db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& ru
     return station;
 }
 
+void MakeOlderWorkTable(db::Connection& month, const std::string& table) {
+    server::Table older = *server::catalog().findTable(table);
+    older.columns.resize(older.columns.size() - 2);
+    older.indexes.clear();
+    month.execute("DROP TABLE " + table);
+    month.execute(server::createTableSql(older, month.dialect()));
+}
+
 FillsHeldOpen::FillsHeldOpen(db::Connection& month, std::string table, std::chrono::milliseconds hold)
     : month_(month), table_(std::move(table)) {
     if (month_.engine() != db::Engine::Postgres)

@@ -85,6 +85,10 @@ db::ServerSettings OtherPc(db::ServerSettings station, const std::string& host);
 // one terminal server), told apart by `runKey`.
 db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& runKey);
 
+// The work table `table` as a version before the run's columns made it:
+// its declaration without RunKey and FilledAt, nor their index, empty.
+void MakeOlderWorkTable(db::Connection& month, const std::string& table);
+
 // While it lasts, on PostgreSQL, each statement that puts rows into `table`
 // keeps its transaction open `hold` longer, so the fills of PCs started
 // together overlap: a clear-out runs while another's fill is still open.
