@@ -74,9 +74,9 @@ public:
         const auto start = Clock::now();
         {
             db::Transaction transaction(month);
-            month.execute("DELETE FROM cargo_temp WHERE MACHINE_NAME = CLIENT_HOST()");
-            month.execute("INSERT INTO cargo_temp (MACHINE_NAME, origin, ConsignmentNo, Weight, CargoType) "
-                          "SELECT CLIENT_HOST(), d.Origin, d.ConsignmentNo, MAX(h.Weight), 'Local' "
+            month.execute("DELETE FROM cargo_temp WHERE RunKey = CLIENT_RUN()");
+            month.execute("INSERT INTO cargo_temp (MACHINE_NAME, RunKey, FilledAt, origin, ConsignmentNo, Weight, "
+                          "CargoType) SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), d.Origin, d.ConsignmentNo, MAX(h.Weight), 'Local' "
                           "FROM RunsheetDetails d JOIN RunsheetMaster m ON m.RunsheetNo = d.RunsheetNo "
                           "AND m.RunsheetDate = d.RunsheetDate JOIN Run_HOTCManifest h ON h.Origin = d.Origin "
                           "AND h.ConsignmentNo = d.ConsignmentNo WHERE m.BranchCode = ? AND d.RunsheetDate = ? "
@@ -85,7 +85,7 @@ public:
             transaction.commit();
         }
         db::Recordset rows = month.query("SELECT origin, ConsignmentNo, Weight, CargoType FROM cargo_temp "
-                                         "WHERE MACHINE_NAME = CLIENT_HOST() ORDER BY origin, ConsignmentNo");
+                                         "WHERE RunKey = CLIENT_RUN() ORDER BY origin, ConsignmentNo");
         db::Transaction transaction(month);
         for (; !rows.eof(); rows.moveNext())
             month.execute("INSERT INTO Cargo_Cumulative_Report (BranchCode, CargoDate, Weight, Origin, ConsignmentNo, "

@@ -65,11 +65,11 @@ void fill(db::Connection& c, db::Connection& admin, int lines) {
     c.CommitTrans();
 }
 
-// The statements of Show, with the PC's name written in.
+// The statements of Show, with the PC's name and the run's key written in.
 const std::vector<std::string> kRefill = {
-    "DELETE FROM TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = 'BENCH-PC'",
-    "INSERT INTO TMP_TBL_DRS_CARGO_DETAILS (MACHINE_NAME, CONNO, IMF_WEIGHT, RUNSHEETDATE, RUNSHEETNO, NOOFPCS, "
-    "REGION) SELECT 'BENCH-PC', trim(r.Origin) || CAST(r.ConsignmentNo AS TEXT), "
+    "DELETE FROM TMP_TBL_DRS_CARGO_DETAILS WHERE RunKey = 'BENCH-RUN'",
+    "INSERT INTO TMP_TBL_DRS_CARGO_DETAILS (MACHINE_NAME, RunKey, FilledAt, CONNO, IMF_WEIGHT, RUNSHEETDATE, "
+    "RUNSHEETNO, NOOFPCS, REGION) SELECT 'BENCH-PC', 'BENCH-RUN', CURRENT_TIMESTAMP, trim(r.Origin) || CAST(r.ConsignmentNo AS TEXT), "
     "COALESCE((SELECT MAX(m.Weight) FROM VW_IMF_DOC_HOTC_DETAILS m WHERE m.Origin = r.Origin "
     "AND m.ConsignmentNo = r.ConsignmentNo), r.Weight, 0), r.RunsheetDate, r.RunsheetNo, COALESCE(r.NoOfPcs, 1), "
     "c.Region FROM RunsheetDetails r LEFT JOIN CityMaster c ON c.CityCode = r.Origin WHERE r.ReasonCode = 'DE' "
@@ -77,7 +77,7 @@ const std::vector<std::string> kRefill = {
     "AND r.RunsheetDate <= '2025-01-31'"};
 std::string DistinctRows(int origins) {
     std::string sql = "SELECT DISTINCT RUNSHEETDATE, RUNSHEETNO, CONNO, IMF_WEIGHT, NOOFPCS, REGION "
-                      "FROM TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = 'BENCH-PC' AND IMF_WEIGHT >= 0.500 "
+                      "FROM TMP_TBL_DRS_CARGO_DETAILS WHERE RunKey = 'BENCH-RUN' AND IMF_WEIGHT >= 0.500 "
                       "AND SUBSTR(CONNO, 1, 3) IN (";
     for (int o = 0; o < origins; ++o) sql += (o ? ", '" : "'") + originCode(o) + "'";
     return sql + ") ORDER BY RUNSHEETDATE, CONNO";
@@ -87,7 +87,7 @@ std::string DistinctRows(int origins) {
 const std::vector<std::string> kPerOrigin = {
     "SELECT GST_ID FROM CityMaster WHERE CityCode = $1",
     "SELECT IMF_WEIGHT FROM (SELECT DISTINCT RUNSHEETDATE, RUNSHEETNO, CONNO, IMF_WEIGHT, NOOFPCS, REGION "
-    "FROM TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = 'BENCH-PC' AND IMF_WEIGHT >= 0.500 "
+    "FROM TMP_TBL_DRS_CARGO_DETAILS WHERE RunKey = 'BENCH-RUN' AND IMF_WEIGHT >= 0.500 "
     "AND SUBSTR(CONNO, 1, 3) = $1) w",
     "SELECT IGST, CGST, SGST FROM GST_Master WHERE EffectDate <= '2025-01-01' ORDER BY EffectDate DESC"};
 std::string TakeNumber(const std::string& admin) {

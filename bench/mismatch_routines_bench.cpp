@@ -75,7 +75,7 @@ void fill(db::Connection& c, int runsheetLines, int manifestLines) {
 // The routines' statements as the engine receives them, this PC named
 // outright and the dates written in.
 std::string notOnEither(const char* table) {
-    return std::string("SELECT 'RAW', i.ManifestDate, COALESCE(i.Destination, ''), i.SerialNo, i.Origin, "
+    return std::string("SELECT 'RAW', 'RAW', CURRENT_TIMESTAMP, i.ManifestDate, COALESCE(i.Destination, ''), i.SerialNo, i.Origin, "
                        "i.ConsignmentNo, COALESCE(i.Weight, 0), i.Status, i.Remarks, i.MachineId, "
                        "COALESCE(i.ManifestBy, i.CreateUser), i.CreateDate FROM ") +
            table +
@@ -85,8 +85,9 @@ std::string notOnEither(const char* table) {
            "i.ConsignmentNo AND trim(o.Origin) = trim(i.Origin) AND o.ManifestDate >= '2025-01-01' AND "
            "o.ManifestDate <= '2025-01-31')";
 }
-const std::string kIncomingBare = "INSERT INTO Run_IMF_Mismatch (MachineName, ManifestDate, Destination, SerialNo, "
-                                  "Origin, ConsignmentNo, Weight, Status, Remarks, MachineId, CreateUser, EntryTime) " +
+const std::string kIncomingBare = "INSERT INTO Run_IMF_Mismatch (MachineName, RunKey, FilledAt, ManifestDate, "
+                                  "Destination, SerialNo, Origin, ConsignmentNo, Weight, Status, Remarks, MachineId, "
+                                  "CreateUser, EntryTime) " +
                                   notOnEither("Run_Manifest") + " UNION ALL " + notOnEither("Run_HOTCManifest");
 
 std::string weightOf(const char* table) {
@@ -94,8 +95,8 @@ std::string weightOf(const char* table) {
            " i WHERE i.ConsignmentNo = d.ConsignmentNo AND trim(i.Origin) = trim(d.Origin))";
 }
 const std::string kWeightsBare =
-    "INSERT INTO IMF_TEMP (MachineName, ROrigin, BranchCode, Runsheetdate, RUNSHEETNO, AreaCode, ConNo, DocType, "
-    "Run_Weight, IMF_Weight) SELECT 'RAW', d.Origin, COALESCE(m.BranchCode, d.BranchCode), d.RunsheetDate, "
+    "INSERT INTO IMF_TEMP (MachineName, RunKey, FilledAt, ROrigin, BranchCode, Runsheetdate, RUNSHEETNO, AreaCode, "
+    "ConNo, DocType, Run_Weight, IMF_Weight) SELECT 'RAW', 'RAW', CURRENT_TIMESTAMP, d.Origin, COALESCE(m.BranchCode, d.BranchCode), d.RunsheetDate, "
     "d.RunsheetNo, d.AreaCode, trim(d.Origin) || CAST(d.ConsignmentNo AS TEXT), CASE WHEN " +
     weightOf("Run_Manifest") + " IS NOT NULL THEN 'DOC' WHEN " + weightOf("Run_HOTCManifest") +
     " IS NOT NULL THEN 'HOTC' END, COALESCE(d.Weight, 0), COALESCE(" + weightOf("Run_Manifest") + ", " +
@@ -105,7 +106,7 @@ const std::string kWeightsBare =
 
 long long rowsOf(const char* table) {
     return common::gMainConnection
-        ->query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE MachineName = CLIENT_HOST()")
+        ->query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE RunKey = CLIENT_RUN()")
         .field(std::size_t{0})
         .asInteger();
 }
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
         const auto bare = [&](const char* table, const std::string& sql) {
             return bench::TimedSeconds([&] {
                 engine->run("BEGIN");
-                engine->run(std::string("DELETE FROM ") + table + " WHERE MachineName = 'RAW'");
+                engine->run(std::string("DELETE FROM ") + table + " WHERE RunKey = 'RAW'");
                 engine->run(sql);
                 engine->run("COMMIT");
             });
@@ -152,12 +153,12 @@ int main(int argc, char** argv) {
         std::printf("IMF_Runsheet_Wgt_Mismatch: %lld run sheet lines in %.3f s, bare %.3f s: %.2fx\n",
                     rowsOf("IMF_TEMP"), weights, weightsBare, weights / weightsBare);
 
-        const std::string host = common::gMainConnection->query("SELECT CLIENT_HOST()").field(std::size_t{0}).asText();
+        const std::string run = common::gMainConnection->query("SELECT CLIENT_RUN()").field(std::size_t{0}).asText();
         const auto pairsBare = [&] {
             return bench::TimedSeconds([&] {
                 engine->run("SELECT Runsheetdate, RUNSHEETNO, AreaCode, BranchCode, ConNo, DocType, Run_Weight, "
-                            "IMF_Weight FROM IMF_TEMP WHERE MachineName = $1",
-                            {host});
+                            "IMF_Weight FROM IMF_TEMP WHERE RunKey = $1",
+                            {run});
             });
         };
         reports::RegisterMismatchReportScreens();

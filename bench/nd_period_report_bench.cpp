@@ -82,13 +82,14 @@ std::vector<Kind> kinds(const std::string& admin) {
     const auto summary = [&](const std::string& column, const std::string& name) {
         const std::string code = "COALESCE(n." + column + ", '')";
         return std::vector<Bare>{
-            {"DELETE FROM NonDelivery_temp WHERE PCName = 'BENCH'", {}},
-            {"INSERT INTO NonDelivery_temp (PCName, Code, Name, Locals, Others, NonDelivery) SELECT 'BENCH', g.Code, "
+            {"DELETE FROM NonDelivery_temp WHERE RunKey = 'BENCH'", {}},
+            {"INSERT INTO NonDelivery_temp (PCName, RunKey, FilledAt, Code, Name, Locals, Others, NonDelivery) "
+             "SELECT 'BENCH', 'BENCH', CURRENT_TIMESTAMP, g.Code, "
              "COALESCE(" + name + ", ''), g.Locals, g.Total - g.Locals, g.Total FROM (SELECT " + code +
                  " AS Code, SUM(CASE WHEN n.Destination = $1 THEN 1 ELSE 0 END) AS Locals, COUNT(*) AS Total " +
                  "FROM tab_NonDelivery n " + periodFrom(2) + " GROUP BY " + code + ") g",
              {"CITY 0", month[0], month[1]}},
-            {"SELECT Code, Name, Locals, Others, NonDelivery FROM NonDelivery_temp WHERE PCName = 'BENCH' "
+            {"SELECT Code, Name, Locals, Others, NonDelivery FROM NonDelivery_temp WHERE RunKey = 'BENCH' "
              "ORDER BY Code",
              {}}};
     };
@@ -99,8 +100,9 @@ std::vector<Kind> kinds(const std::string& admin) {
         {"mnuNonDeliveryReportBranchwise", "branch-wise", summary("BranchCode", branchName)},
         {"mnuNonDeliveryReportConsignmentwise",
          "consignment-wise",
-         {{"DELETE FROM NonDeliveryCosignment_temp WHERE PCName = 'BENCH'", {}},
-          {"INSERT INTO NonDeliveryCosignment_temp (PCName, Code, Name, Orgin, Consignment, Reason) SELECT 'BENCH', "
+         {{"DELETE FROM NonDeliveryCosignment_temp WHERE RunKey = 'BENCH'", {}},
+          {"INSERT INTO NonDeliveryCosignment_temp (PCName, RunKey, FilledAt, Code, Name, Orgin, Consignment, Reason) "
+           "SELECT 'BENCH', 'BENCH', CURRENT_TIMESTAMP, "
            "COALESCE(n.BranchCode, ''), COALESCE(b.BranchName, ''), COALESCE(c.CityCode, ''), "
            "CAST(n.ConsignNo AS TEXT), COALESCE(n.ReasonCode, '') FROM tab_NonDelivery n LEFT JOIN " + admin +
                "BranchMaster b ON b.BranchCode = n.BranchCode LEFT JOIN (SELECT CityName, MIN(CityCode) AS CityCode "
@@ -109,7 +111,7 @@ std::vector<Kind> kinds(const std::string& admin) {
           {"SELECT ROW_NUMBER() OVER (ORDER BY t.Code, t.Orgin, CAST(t.Consignment AS BIGINT)) AS SNo, t.Code, "
            "t.Name, t.Orgin, t.Consignment, TRIM(COALESCE(r.ReasonName, '')) AS Reason FROM "
            "NonDeliveryCosignment_temp t LEFT JOIN Run_ReasonMaster r ON r.ReasonCode = t.Reason "
-           "WHERE t.PCName = 'BENCH' ORDER BY SNo",
+           "WHERE t.RunKey = 'BENCH' ORDER BY SNo",
            {}}}},
     };
 }

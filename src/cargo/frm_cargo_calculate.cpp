@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kRoutine = "Cargo_Amount_Calculation_Type";
 constexpr const char* kListed = "SELECT origin, ConsignmentNo, Weight, BranchCode, CargoType FROM cargo_Calc_temp "
-                                "WHERE MACHINE_NAME = CLIENT_HOST() ORDER BY BranchCode, origin, ConsignmentNo";
+                                "WHERE RunKey = CLIENT_RUN() ORDER BY BranchCode, origin, ConsignmentNo";
 constexpr const char* kSaved = "SELECT COUNT(*) FROM Cargo_Cumulative_Report WHERE Origin = ? AND ConsignmentNo = ? "
                                "AND BranchCode = ? AND CargoDate = ?";
 

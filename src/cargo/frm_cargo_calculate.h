@@ -2,7 +2,7 @@
 
 // The cargo amount calculation of one run sheet date by rate type: the
 // server lists every branch's delivered cargo consignments of the date of
-// the chosen rate set for this PC; each row is priced at its own branch's
+// the chosen rate set for this run; each row is priced at its own branch's
 // rates (column 11) and the selected rows go into the daily cargo register.
 
 #include <map>

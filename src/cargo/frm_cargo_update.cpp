@@ -18,7 +18,7 @@ constexpr const char* kRateType = "SELECT Type FROM CargoMaster WHERE BranchCode
 constexpr const char* kCalculated = "SELECT COUNT(*) FROM Cargo_Cumulative_Report WHERE BranchCode = ? AND CargoDate = ?";
 constexpr const char* kRoutine = "Cargo_Amount_Calculation";
 constexpr const char* kListed = "SELECT origin, ConsignmentNo, Weight, CargoType FROM cargo_temp "
-                                "WHERE MACHINE_NAME = CLIENT_HOST() ORDER BY origin, ConsignmentNo";
+                                "WHERE RunKey = CLIENT_RUN() ORDER BY origin, ConsignmentNo";
 
 } // namespace
 

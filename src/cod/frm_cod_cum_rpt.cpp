@@ -45,16 +45,16 @@ enum { kTranDate = 1, kOrigin, kConsignNo, kImfEntryTime = 7, kLmfDate = 8, kRsD
        kRsBranch = 16, kCodAmount = 18, kRoCodAmount = 19 };
 
 constexpr std::string_view kConsignmentLookup =
-    "SELECT CONSIGN_NO, ORIGIN, TRANDATE FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST() "
+    "SELECT CONSIGN_NO, ORIGIN, TRANDATE FROM tbl_COD_Delivery_Det_Temp WHERE RunKey = CLIENT_RUN() "
     "ORDER BY CONSIGN_NO";
 constexpr std::string_view kBranchLookup =
-    "SELECT DISTINCT RS_BRANCH FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST() "
+    "SELECT DISTINCT RS_BRANCH FROM tbl_COD_Delivery_Det_Temp WHERE RunKey = CLIENT_RUN() "
     "AND RS_BRANCH IS NOT NULL ORDER BY RS_BRANCH";
 constexpr std::string_view kRunsheetLookup =
-    "SELECT DISTINCT RS_NO FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST() AND RS_NO IS NOT NULL "
+    "SELECT DISTINCT RS_NO FROM tbl_COD_Delivery_Det_Temp WHERE RunKey = CLIENT_RUN() AND RS_NO IS NOT NULL "
     "ORDER BY RS_NO";
 constexpr std::string_view kBranchRunsheetLookup =
-    "SELECT DISTINCT RS_NO FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST() AND RS_NO IS NOT NULL "
+    "SELECT DISTINCT RS_NO FROM tbl_COD_Delivery_Det_Temp WHERE RunKey = CLIENT_RUN() AND RS_NO IS NOT NULL "
     "AND RS_BRANCH = ? ORDER BY RS_NO";
 
 const reports::GridColumn kLayout[] = {
@@ -274,7 +274,7 @@ void frmCOD_CumRpt::FormLoad() {
     FormatCodDrsGrid();
 }
 
-// The dates reach the routine as dates; it fills this PC's rows only.
+// The dates reach the routine as dates; it fills this run's rows only.
 void frmCOD_CumRpt::Process() {
     db::Command routine(*gMainConnection, "sp_COD_Details_Rpt");
     routine.addInput("FromDate", db::Value::Kind::DateTime, dateOf(dtpFromDate));
@@ -294,7 +294,7 @@ bool frmCOD_CumRpt::AmountFits() {
 }
 
 db::Recordset frmCOD_CumRpt::Selection(std::string_view columns) {
-    std::string where = " WHERE PCName = CLIENT_HOST()";
+    std::string where = " WHERE RunKey = CLIENT_RUN()";
     db::Params params;
     if (const std::string branch = TrimBlanks(txtBranch.text()); !branch.empty()) {
         where += " AND RS_BRANCH = ?";

@@ -2,7 +2,7 @@
 
 // frmCOD_CumRpt, "COD details report.": "&Process" has the server gather the
 // COD consignments of a period with their incoming and local manifests, run
-// sheet and amounts into this PC's rows of the work table; "&Show" lists
+// sheet and amounts into this run's rows of the work table; "&Show" lists
 // them through the filters with their totals; "&Excel" writes the grid to a
 // workbook and "&Print" prints the rows on the "VKM3" paper.
 
@@ -43,7 +43,7 @@ private:
     void Wire();
     void FormLoad();
     void Process();
-    // The work table's rows of this PC through the filters, in order, with
+    // The work table's rows of this run through the filters, in order, with
     // the columns given and a serial number first.
     db::Recordset Selection(std::string_view columns);
     void FormatCodDrsGrid();

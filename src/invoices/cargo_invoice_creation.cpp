@@ -27,11 +27,11 @@ constexpr const char* kSeriesName = "CARGO-INVOICE";
 constexpr const char* kGstRate = "fn_GET_DRS_GST_RATE";
 
 constexpr const char* kGstNumber = "SELECT GST_ID FROM CityMaster WHERE CityCode = ?";
-// The origin's rows of this PC's work table, each distinct row once as the
+// The origin's rows of this run's work table, each distinct row once as the
 // delivery list shows it.
 constexpr const char* kChargeableRows =
     "SELECT RUNSHEETDATE, RUNSHEETNO, CONNO, IMF_WEIGHT FROM (SELECT DISTINCT RUNSHEETDATE, RUNSHEETNO, CONNO, "
-    "IMF_WEIGHT, NOOFPCS, REGION FROM TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = CLIENT_HOST() "
+    "IMF_WEIGHT, NOOFPCS, REGION FROM TMP_TBL_DRS_CARGO_DETAILS WHERE RunKey = CLIENT_RUN() "
     "AND IMF_WEIGHT >= 0.500 AND SUBSTR(CONNO, 1, 3) = ?) w";
 // The origin's delivered lines of the days given that are on no invoice.
 constexpr const char* kUnmarkedLines =

@@ -15,8 +15,8 @@ using reports::GridColumn;
 
 namespace {
 
-// The work table as this PC's last Process left it.
-constexpr const char* kThisPc = " FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()";
+// The work table as this run's last Process left it.
+constexpr const char* kThisPc = " FROM tbl_DEL_EXP_CUM_DET WHERE RunKey = CLIENT_RUN()";
 
 constexpr std::array<GridColumn, 9> kColumns = {{{"SNo", 800},
                                                  {"City Code", 1300},

@@ -3,7 +3,7 @@
 // The delivery expenses cumulative report: city by city for a period, the
 // weight and amount received on incoming manifests beside those sent, with
 // the differences and a totals row; the comparison is built by the server
-// for this PC, exported to a workbook, and the older delivery expense
+// for this run, exported to a workbook, and the older delivery expense
 // statement printed for each chosen city.
 
 #include "invoices/expense_report_screen.h"

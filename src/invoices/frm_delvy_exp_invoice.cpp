@@ -39,11 +39,11 @@ constexpr const char* kOutgoingDestinations =
 constexpr const char* kOutgoingRegionFilter = " AND REGION = ?";
 constexpr const char* kOutgoingDestinationOrder = " ORDER BY CityCode";
 
-// This PC's work-table rows, each distinct row once; the origin is the
+// This run's work-table rows, each distinct row once; the origin is the
 // consignment code's first three characters.
 constexpr const char* kWorkTableRows =
     "SELECT DISTINCT RUNSHEETDATE, RUNSHEETNO, CONNO, IMF_WEIGHT, NOOFPCS, REGION FROM TMP_TBL_DRS_CARGO_DETAILS "
-    "WHERE MACHINE_NAME = CLIENT_HOST() AND IMF_WEIGHT >= 0.500 AND SUBSTR(CONNO, 1, 3)";
+    "WHERE RunKey = CLIENT_RUN() AND IMF_WEIGHT >= 0.500 AND SUBSTR(CONNO, 1, 3)";
 constexpr const char* kWorkTableOrder = " ORDER BY RUNSHEETDATE, CONNO";
 constexpr const char* kOutgoingRows =
     "SELECT BookingDate, CityCode, ConsignmentNo, Weight, COALESCE(PIECES, 1), ManifestNo, Destination "

@@ -1,5 +1,5 @@
 // The cumulative frame: the server routine counts a date's documents per
-// branch into this PC's rows of the work table, which Show lists with a
+// branch into this run's rows of the work table, which Show lists with a
 // totals row, Print prints and Excel exports from the grid.
 
 #include "nondelivery/frm_non_del_received.h"
@@ -25,10 +25,10 @@ namespace {
 
 constexpr const char* kRoutine = "sp_Non_Delivery_Cumulative_Report";
 constexpr const char* kBranches = "SELECT DISTINCT BranchCode FROM tbl_Non_Delivery_Cum_Temp2 "
-                                  "WHERE MachineName = CLIENT_HOST() ORDER BY BranchCode";
+                                  "WHERE RunKey = CLIENT_RUN() ORDER BY BranchCode";
 constexpr const char* kCounts =
     "SELECT BranchCode, Tot_Non_Delvy_Docs, Tot_Recd_Docs, Pending_Docs, Excess_Docs, Branch_Docs, Return_Docs, "
-    "Misroute_Docs FROM tbl_Non_Delivery_Cum_Temp2 WHERE MachineName = CLIENT_HOST()";
+    "Misroute_Docs FROM tbl_Non_Delivery_Cum_Temp2 WHERE RunKey = CLIENT_RUN()";
 constexpr const char* kOneBranch = " AND BranchCode = ?";
 constexpr const char* kOrder = " ORDER BY BranchCode";
 constexpr int kCountColumns = 7;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kRoutine = "PostcardEntryCount";
 constexpr const char* kCounts = "SELECT DISTINCT Reason, Locals, Others FROM PostcardEntryCount_temp "
-                                "WHERE PCName = CLIENT_HOST()";
+                                "WHERE RunKey = CLIENT_RUN()";
 constexpr const char* kPaperForm = "VKM3";
 constexpr int kLinesPerPage = 45;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The post card counts of a period by reason, local and other, counted on
-// the server into this PC's rows of PostcardEntryCount_temp; shown in a grid
+// the server into this run's rows of PostcardEntryCount_temp; shown in a grid
 // with coloured totals and printed 45 reasons a page on the paper form
 // "VKM3".
 

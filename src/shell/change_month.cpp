@@ -143,7 +143,7 @@ void frmChangeMonth::change() {
     // a refused month leaves the previous connection as it was.
     std::unique_ptr<db::Connection> connection;
     try {
-        connection = OpenDatabase(database, server::kMonthConnectionTimeout);
+        connection = OpenMonthDatabase(database);
     } catch (const db::DbError&) {
         refuse(shownMonth);
         return;

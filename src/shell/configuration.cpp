@@ -5,6 +5,7 @@
 #include "platform/sys/folders.h"
 #include "server/database_names.h"
 #include "server/routines/routines.h"
+#include "server/work_table_renewal.h"
 #include "shell/ini_reader.h"
 
 #include <cstdlib>
@@ -206,6 +207,12 @@ std::unique_ptr<db::Connection> OpenDatabase(std::string_view database, std::chr
         throw db::DbError(db::DbError::Code::Connect, "No database server is named: set PRIMARY_SERVER in section "
                                                       "SERVER of " + ServerFile().string() + ".");
     return db::Connection::open(settings, database, timeout);
+}
+
+std::unique_ptr<db::Connection> OpenMonthDatabase(std::string_view database) {
+    std::unique_ptr<db::Connection> month = OpenDatabase(database, server::kMonthConnectionTimeout);
+    server::RenewOutdatedWorkTables(*month);
+    return month;
 }
 
 } // namespace despatchly::shell

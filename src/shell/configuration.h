@@ -30,5 +30,8 @@ db::ServerSettings ConfiguredServer();
 // Opens a station database on the configured server: every connection of
 // the program is opened here.
 std::unique_ptr<db::Connection> OpenDatabase(std::string_view database, std::chrono::seconds timeout);
+// The main connection's monthly database, its work tables made as this
+// version declares them (server::RenewOutdatedWorkTables).
+std::unique_ptr<db::Connection> OpenMonthDatabase(std::string_view database);
 
 } // namespace despatchly::shell

@@ -194,7 +194,7 @@ StartupOutcome OpenDatabasesAndLogin(ui::Application& app) {
     gMonthDatabase = server::monthDatabaseName(gStationCode, {today.year, today.month});
     readLateArrivalTime();
     LoadGstStatus();
-    gMainConnection = OpenDatabase(gMonthDatabase, server::kMonthConnectionTimeout);
+    gMainConnection = OpenMonthDatabase(gMonthDatabase);
     if (loginWindow())
         loginWindow()(app);
     return StartupOutcome::ReadyForLogin;

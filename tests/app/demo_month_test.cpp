@@ -18,7 +18,10 @@
 #include "platform/ui/spread_grid.h"
 #include "platform/ui/text_box.h"
 #include "shell/main_window.h"
+#include "server/database_names.h"
+#include "shell/configuration.h"
 #include "shell/menu_commands.h"
+#include "support/pc_processes.h"
 #include "support/qt_view.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,8 @@ struct ReportCase {
     const char* then = "";
     // A column of the grid whose first row holds an amount above nought.
     int amountCol = -1;
+    // The work table the screen's server routine fills, if any.
+    const char* workTable = "";
 };
 
 class DemoMonthReports : public DemoMonth, public ::testing::WithParamInterface<ReportCase> {};
@@ -476,6 +481,31 @@ std::string CaseName(const ::testing::TestParamInfo<ReportCase>& info) {
     return name;
 }
 
+// Opens the case's screen by its menu command, walks its road (the `typed`
+// text in its box), `beforeThen` and its button after, hands the screen to
+// `look`, and closes it.
+void WalkReport(DemoProgram& program, const ReportCase& c, const std::string& typed,
+                const std::function<void(ui::Form&)>& look, const std::function<void()>& beforeThen = {}) {
+    ui::headless::Driver& driver = program.driver();
+    driver.clearMessages();
+    if (*c.told)
+        driver.answerDefault();
+    driver.onModal(c.form, [&](ui::Form& form) {
+        if (c.road)
+            c.road(driver, form);
+        else
+            WalkToRows(driver, form, c, typed);
+        if (beforeThen)
+            beforeThen();
+        if (*c.then)
+            driver.click(c.then);
+        look(form);
+        if (form.isLoaded())
+            form.unload();
+    });
+    shell::RunMenuCommand(program.screens(), c.item);
+}
+
 TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
     const ReportCase& c = GetParam();
     std::string typed = c.typed;
@@ -485,33 +515,20 @@ TEST_P(DemoMonthReports, ShowRowsOfTheDemoMonth) {
         ASSERT_FALSE(line.eof());
         typed = line.field(0).asText();
     }
-    ui::headless::Driver& driver = program->driver();
-    driver.clearMessages();
-    if (*c.told)
-        driver.answerDefault();
     int rows = -1;
     std::string amount;
     std::string grids;
     std::vector<std::string> cutCells;
     std::vector<std::string> dateFaults;
-    driver.onModal(c.form, [&](ui::Form& form) {
-        if (c.road)
-            c.road(driver, form);
-        else
-            WalkToRows(driver, form, c, typed);
-        if (*c.then)
-            driver.click(c.then);
+    WalkReport(*program, c, typed, [&](ui::Form& form) {
         rows = RowsOf(form, c.grid);
         if (c.amountCol >= 0)
             amount = FirstRowAmount(form, c.grid, c.amountCol);
         grids = GridsOf(form);
         cutCells = testing::CellFaults(form, testing::ScreenMetrics());
         dateFaults = DateFormFaults(form);
-        if (form.isLoaded())
-            form.unload();
     });
-    shell::RunMenuCommand(program->screens(), c.item);
-    EXPECT_EQ(driver.prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    EXPECT_EQ(program->driver().prompts(), *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     EXPECT_GT(rows, 0) << c.form << " showed no row in " << c.grid << "; its grids:" << grids;
     EXPECT_EQ(cutCells, std::vector<std::string>{}) << c.form;
     EXPECT_EQ(dateFaults, std::vector<std::string>{}) << c.form;
@@ -542,17 +559,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_Localmanifest_report", "frmLocalManifestReport", "msgManifest"},
                       ReportCase{"mnu_PendingDocs_Report", "frmPendingDocReport", "msgManifest"},
                       ReportCase{"mnuMisscellaneousDocumentsRpt", "frmPendingDocReport", "msgManifest"},
-                      ReportCase{"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth,
-                                 "Successfully processed"},
                       ReportCase{"MNU_NONDELIVERY_DAILY_REPORT", "frmNDDailyReport", "msgScreen"},
                       ReportCase{"mnuIncMFRpt", "frmManifestQuery", "msgManifest"},
                       ReportCase{"mnuManifestCumulativeRpt", "frmRunAreaCumRpt", "msgGrid"},
                       ReportCase{"mnuDummyPodReport", "frmDummyPodReport", "msgGrid"},
-                      ReportCase{"mnuPostCardEntryReport", "frmPostCardEntryReport", "msgArea"},
                       ReportCase{"mnu_Return_Pod_Rpt", "frmReturnPODRpt", "msgReturn"},
                       ReportCase{"mnuRetAreaWise", "frmReturnPODCumulativeRpt", "msgReturnPOD"},
-                      ReportCase{"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "CellGrid1", "", "",
-                                 InvoicesOfTheMonth},
                       ReportCase{"mnuRunsheetReport", "frmScannerManualRunsheetReport", "msgRunSheet", "", "",
                                  YesterdaysManualRunsheet, "", "cmdScreen"},
                       ReportCase{"mnu_IncMF_Hotc_Report", "frmManifestHOTCPrint", "msgManifest"},
@@ -570,21 +582,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnuNonDelDocsReport", "frmNonDelDocsRpt", "msgDel"},
                       ReportCase{"mnu_Branch_Delivery_Report", "frmBranchWiseLocalNDRpt", "msgDel"},
                       ReportCase{"mnu_Delivery_Time_Report", "frmDRSTimeDetails", "msgDel"},
-                      ReportCase{"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid", "", "", {},
-                                 "Process Completed",
-                                 "cmdShow"},
                       ReportCase{"mnu_NonPrinted_DRS", "frmNonPrintedRS", "msgGrid"},
                       ReportCase{"mnu_PendingMisMatch_Report", "frmPendingMismatch", "msgManifest"},
                       ReportCase{"mnu_PendingNonDelMisMatch_Report", "frmPendNDMismatchReport", "msgManifest"},
                       ReportCase{"mnu_NonDelPendingMisMatch_Report", "frmNonDelPendingMismatchReport", "msgScreen"},
                       ReportCase{"mnuManifestMatch", "frmMisMatchReports", "msgMismatch"},
                       ReportCase{"mnuRunsheetMismatch", "frmMisMatchReports", "msgMismatch"},
-                      ReportCase{"mnuRuns_MFDAte", "frmRunvsIMF", "msgGrid"},
                       ReportCase{"mnuRetPodvsIncMF", "frmMisMatchIncMFRetPod", "msgMismatch"},
                       ReportCase{"mnu_HOVsBranch", "frmBranchLocalMismatch", "sp1"},
-                      ReportCase{"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "", "", {},
-                                 "Successfully Processed",
-                                 "cmdShow"},
                       ReportCase{"mnuRetPODReport", "frmReturnPODRpt", "msgReturn"},
                       ReportCase{"mnuNDDocumentsRpt", "frmNDDocumentsRpt", "msgReturn"},
                       ReportCase{"mnu_NonDel_OriginWise", "frmNDDocumentsOrigin", "msgReturn"},
@@ -603,7 +608,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_misroute_Reprot", "frmMisrouteDet_Rpt", "msgGrid"},
                       ReportCase{"mnuDelDetailsRpt", "frmDeletedRpt", "msgDel"},
                       ReportCase{.item = "mnuCargoReport", .form = "frmCargoRpt", .grid = "mfg", .amountCol = 8},
-                      ReportCase{"mnu_Time_sheet", "frmTimeSheet", "sp1"},
                       ReportCase{"MNU_REMAINDER_DAILY_REPORT", "frmDailyReport", "msgScreen"},
                       ReportCase{"MNU_RETURN_DAILY_REPORT", "frmDailyReport", "msgScreen"},
                       ReportCase{"MNU_MISROUTE_DAILY_REPORT", "frmDailyReport", "msgScreen"},
@@ -612,9 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_NonDel_ReasonWise_Report", "frmNonDelReasonWiseRpt", "MsgReason"},
                       ReportCase{"mnuNDCumRpt", "frmNonDelCumRpt", "msgRunsheet"},
                       ReportCase{"MNU_NONDELIVERY_QUERY", "frmNDSearch", "msgScreen"},
-                      ReportCase{"mnuNonDeliveryReportReasonwise", "frmNonDelReport", "msgArea"},
                       ReportCase{"mnuNonDeliveryReportBranchwise", "frmNonDelReport", "msgArea"},
-                      ReportCase{"mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", "msgArea"},
                       ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid", "cboDelType", "Return"},
                       ReportCase{"mnuRetOMFRpt", "frmRetDocsOMFRpt", "msgGrid", "cboDelType", "Misroute"},
                       ReportCase{"mnuReturnPODCumulativeReport", "frmRetunPODReport", "msgRunsheet"},
@@ -626,8 +628,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterLines("AMD", "NORMAL"),
                       LetterLines("CCU", "MISROUTE"),
                       ReportCase{"muIncMFRetPOD", "frmMisMatchIncMFRetPod", "msgMismatch"},
-                      ReportCase{"mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt", "msgGrid", "", "",
-                                 ProcessedExpenseCities},
                       ExpensesOf("Incoming"),
                       ExpensesOf("Outgoing"),
                       ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder", "MachineId,EntryTime"},
@@ -641,8 +641,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"mnu_IMF_Report", "frmIMFReport", "msgManifest", "cboOrder",
                                  "ManifestDate,Destination,Weight Desc"},
                       ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
-                                 "MachineId,EntryTime"},
-                      ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
                                  "MachineId,SerialNo"},
                       ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
                                  "ManifestDate,Origin,ConsignmentNo"},
@@ -652,13 +650,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ManifestDate,Destination,Weight Asc"},
                       ReportCase{"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder",
                                  "ManifestDate,Destination,Weight Desc"},
-                      IncomingCargoOf(""),
                       IncomingCargoOf("SOUTH"),
                       IncomingCargoOf("NORTH"),
                       ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
-                                 "RS Weight - IMF Weight", {}, "", "cmdShow"},
-                      ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
                                  "IMF Weight - RS Weight", {}, "", "cmdShow"},
+                      ReportCase{"mnu_rs_imf_mismatch", "frmWeightMismatch", "msgGrid", "cboType",
+                                 "RS Weight - IMF Weight", {}, "", "cmdShow"},
                       WeightsCompared("RS Weight - IMF Weight", ">="),
                       WeightsCompared("RS Weight - IMF Weight", "<="),
                       WeightsCompared("IMF Weight - RS Weight", "<>"),
@@ -684,11 +681,144 @@ INSTANTIATE_TEST_SUITE_P(
                       LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "PODScanTime"),
                       LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "ReasonCode"),
                       LookedUp("mnu_RS_log", "frmRSLog_Rpt", "msgManifest", {}, "BranchCode,EntryTime"),
-                      ReportCase{"mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", "msgGrid", "", "", {},
-                                 "Successfully Processed"},
                       ReportCase{"mnu_ConsignmentWiseGridQuery", "frmConsignWiseGridQuery", "msgRunsheetDetails",
                                  "txtConsignMentNo", "@"}),
     CaseName);
+
+// A report whose server routine fills the work table `table`.
+ReportCase Filling(const char* table, ReportCase report) {
+    report.workTable = table;
+    return report;
+}
+
+// The reports that have a server routine fill a work table, one for each
+// table. The weight mismatch, whose Show orders pairs of one difference as
+// they come, has its PCs of one computer name tested on a fixture of its
+// own (as the consignment-wise non-delivery report has, too); the cargo
+// screens and the main office's received documents have no rows on a
+// branch's demo station and are tested with their own fixtures.
+const std::vector<ReportCase>& WorkTableReports() {
+    static const std::vector<ReportCase> reports = {
+        Filling("tbl_COD_Delivery_Det_Temp", {"mnu_cod_rpt03", "frmCOD_CumRpt", "msgGrid", "", "", ProcessedCodMonth,
+                                              "Successfully processed"}),
+        Filling("PostcardEntryCount_temp", {"mnuPostCardEntryReport", "frmPostCardEntryReport", "msgArea"}),
+        Filling("TMP_TBL_DRS_CARGO_DETAILS",
+                {"mnu_delvy_Inv_generate", "frmDelvyExpInvoice", "CellGrid1", "", "", InvoicesOfTheMonth}),
+        Filling("tbl_Runsheet_Reason_Temp2", {"mnu_reason_wise_rpt", "frmReasonWiseReport", "msgGrid", "", "", {},
+                                              "Process Completed", "cmdShow"}),
+        Filling("tbl_Runsheet_IMF_Mismatch_Temp", {"mnuRuns_MFDAte", "frmRunvsIMF", "msgGrid"}),
+        Filling("tbl_Local_Booking_Mismatch_Rpt_Temp", {"mnu_local_booking_rpt", "frmLocalBookingRpt", "msgGrid", "",
+                                                        "", {}, "Successfully Processed", "cmdShow"}),
+        Filling("Run_Timesheet_Temp", {"mnu_Time_sheet", "frmTimeSheet", "sp1"}),
+        Filling("NonDelivery_temp", {"mnuNonDeliveryReportReasonwise", "frmNonDelReport", "msgArea"}),
+        Filling("NonDeliveryCosignment_temp", {"mnuNonDeliveryReportConsignmentwise", "frmNonDelReport", "msgArea"}),
+        Filling("tbl_DEL_EXP_CUM_DET", {"mnu_delivery_cum_rpt", "frmDeliveryExpensesCumRpt", "msgGrid", "", "",
+                                        ProcessedExpenseCities}),
+        Filling("Run_IMF_Mismatch",
+                {"mnu_IMF_RS_MF_Rpt", "frmIMFMismatchRpt", "msgManifest", "cboOrder", "MachineId,EntryTime"}),
+        Filling("Incoming_Cargo_Cum_Rpt", IncomingCargoOf("")),
+        Filling("tbl_Local_Mismatch_Rpt_Temp", {"mnu_Local_Mismatch_Rpt", "frmLocalMismatchRpt", "msgGrid", "", "",
+                                                {}, "Successfully Processed"}),
+    };
+    return reports;
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkTableScreens, DemoMonthReports, ::testing::ValuesIn(WorkTableReports()), CaseName);
+
+// The cells the screen's grid `name` shows, a row a line.
+std::vector<std::string> ShownRows(ui::Form& form, const std::string& name) {
+    std::vector<std::string> rows;
+    const auto add = [&](int cols, const std::function<std::string(int)>& cell) {
+        std::string row;
+        for (int col = 0; col < cols; ++col)
+            row += (col ? "|" : "") + cell(col);
+        rows.push_back(row);
+    };
+    ui::Control* control = form.find(name);
+    if (auto* grid = dynamic_cast<ui::FlexGrid*>(control)) {
+        for (int row = 0; row < grid->rows(); ++row)
+            add(grid->cols(), [&](int col) { return grid->textMatrix(row, col); });
+    } else if (auto* cells = dynamic_cast<grid::CellGrid*>(control)) {
+        for (int row = 0; row < cells->Rows(); ++row)
+            add(cells->Cols(), [&](int col) { return ui::formatValue(cells->CellText(row, col), cells->ColFormat(col)); });
+    } else if (auto* sheet = dynamic_cast<ui::SpreadGrid*>(control)) {
+        for (int row = 0; row <= sheet->maxRows(); ++row)
+            add(sheet->maxCols(), [&](int col) { return sheet->cellText(col + 1, row); });
+    }
+    return rows;
+}
+
+class WorkTableRuns : public DemoMonthReports {};
+
+// Each work-table report walked by this run of the program, then at the
+// same moment by two other runs on PCs of this computer name (set up from
+// one image) and by a PC of another name; on PostgreSQL each fill is held
+// open a while, so a clear-out meets another run's open fill. The first and
+// third ask the period of a day earlier (from the 3rd of the month: before,
+// the same period), the second this run's; a screen whose Show is a button
+// of its own shows once all have processed. Each shows what a run alone
+// shows of its period, and so does this run's walk again after them, as
+// its second Process replaced its rows before.
+TEST_P(WorkTableRuns, EachRunShowsWhatItsOwnProcessFilled) {
+    const ReportCase& c = GetParam();
+    ui::headless::Driver& driver = program->driver();
+    const ui::LocalTime present = driver.clock().now();
+    const unsigned dayOfMonth = unsigned(year_month_day{floor<days>(present)}.day());
+    const ui::LocalTime dayBefore = dayOfMonth >= 3 ? present - days{1} : present;
+    const auto shown = [&](const std::function<void()>& beforeShow = {}) {
+        std::vector<std::string> rows;
+        WalkReport(
+            *program, c, c.typed,
+            [&](ui::Form& form) {
+                if (RowsOf(form, c.grid) > 0)
+                    rows = ShownRows(form, c.grid);
+            },
+            beforeShow);
+        return rows;
+    };
+    driver.clock().setNow(dayBefore);
+    const std::vector<std::string> earlier = shown();
+    driver.clock().setNow(present);
+    const std::vector<std::string> mine = shown();
+    ASSERT_FALSE(mine.empty()) << c.form << " showed no row in " << c.grid;
+    EXPECT_EQ(shown(), mine) << "a second Process adds to this run's rows";
+
+    struct Pc {
+        std::string host;  // empty: this station's computer name
+        ui::LocalTime present;
+        const std::vector<std::string>* rows;
+    };
+    const std::vector<Pc> pcs = {{"", dayBefore, &earlier}, {"", present, &mine}, {"COUNTER-2", dayBefore, &earlier}};
+    const std::filesystem::path folder = program->scratch() / "pcs" / c.workTable;
+    const int count = static_cast<int>(pcs.size());
+    {
+        const testing::FillsHeldOpen held(*common::gMainConnection, c.workTable, milliseconds(300));
+        const std::vector<std::string> failures = testing::RunOnPcs(count, folder, [&](int pc) {
+            const Pc& that = pcs[static_cast<std::size_t>(pc)];
+            // The connections came with the fork: they are this run's, not that PC's.
+            (void)common::gMainConnection.release();
+            (void)common::gAdminConnection.release();
+            (void)common::gAdminConnection2.release();
+            const db::ServerSettings configured = shell::ConfiguredServer();
+            const db::ServerSettings own = that.host.empty() ? configured : testing::OtherPc(configured, that.host);
+            common::gMainConnection =
+                db::Connection::open(own, common::gMonthDatabase, server::kMonthConnectionTimeout);
+            common::gAdminConnection =
+                db::Connection::open(own, own.adminDatabase, server::kAdminConnectionTimeout);
+            driver.clock().setNow(that.present);
+            testing::HandBack(folder, pc, shown([&] {
+                if (*c.then)
+                    testing::AllPcsReach(folder, "processed", pc, count);
+            }));
+        });
+        ASSERT_EQ(failures, std::vector<std::string>{});
+    }
+    for (int pc = 0; pc < count; ++pc)
+        EXPECT_EQ(testing::HandedBack(folder, pc), *pcs[static_cast<std::size_t>(pc)].rows) << c.form << " pc " << pc;
+    EXPECT_EQ(shown(), mine) << c.form;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorkTableRuns, ::testing::ValuesIn(WorkTableReports()), CaseName);
 
 // The DRS time report of the day before: each run sheet went out in the
 // morning and came back later that day, so no duration runs backwards.

@@ -194,10 +194,13 @@ TEST_F(CargoCalculateTest, SavingKeepsInvoicedRowsAndDeletesOnlyOtherUnselectedO
     EXPECT_EQ(allRegisterRows(), std::vector<std::string>{"B01 ZIZ 101 9 1 9 9 9 27 1"});
 }
 
-// The stand-in routine's rows for each rate type, for this PC only.
+// The stand-in routine's rows for each rate type, for this run only: the
+// rows of another PC and of another run on a PC of this computer name stay
+// theirs.
 TEST_F(CargoCalculateTest, TheRoutineListsEachBranchsCargoOfTheRateType) {
-    monthExec("INSERT INTO cargo_Calc_temp (MACHINE_NAME, origin, ConsignmentNo, Weight, BranchCode, CargoType) "
-              "VALUES ('COUNTER-2', 'ZAA', 1, 1, 'B09', 'Local')");
+    monthExec("INSERT INTO cargo_Calc_temp (MACHINE_NAME, RunKey, FilledAt, origin, ConsignmentNo, Weight, BranchCode, "
+              "CargoType) VALUES ('COUNTER-2', 'COUNTER-2-RUN', SERVER_NOW(), 'ZAA', 1, 1, 'B09', 'Local'), "
+              "(CLIENT_HOST(), 'ANOTHER-RUN', SERVER_NOW(), 'ZAA', 2, 1, 'B09', 'Local')");
     const auto listed = [&](const std::string& type) {
         db::Command routine(*common::gMainConnection, "Cargo_Amount_Calculation_Type");
         routine.addInput("CargoType", db::Value::Kind::Text, type);
@@ -206,7 +209,7 @@ TEST_F(CargoCalculateTest, TheRoutineListsEachBranchsCargoOfTheRateType) {
         routine.execute();
         std::vector<std::string> rows;
         for (db::Recordset r = month("SELECT BranchCode, origin, ConsignmentNo, Weight, CargoType FROM "
-                                     "cargo_Calc_temp WHERE MACHINE_NAME = CLIENT_HOST() "
+                                     "cargo_Calc_temp WHERE RunKey = CLIENT_RUN() "
                                      "ORDER BY BranchCode, origin, ConsignmentNo");
              !r.eof(); r.moveNext())
             rows.push_back(r.field(0).asText() + " " + r.field(1).asText() + " " +
@@ -223,7 +226,10 @@ TEST_F(CargoCalculateTest, TheRoutineListsEachBranchsCargoOfTheRateType) {
         {"", {"B01 ZIZ 101 2.5 Local", "B01 ZQQ 202 3.5 Others", "B02 ZIZ 303 0.4 Others", "B02 ZIZ 404 4 Others"}},
     };
     for (const auto& c : cases) EXPECT_EQ(listed(c.type), c.rows) << '"' << c.type << '"';
-    EXPECT_EQ(month("SELECT COUNT(*) FROM cargo_Calc_temp WHERE MACHINE_NAME = 'COUNTER-2'").field(0).asInteger(), 1);
+    EXPECT_EQ(month("SELECT COUNT(*) FROM cargo_Calc_temp WHERE RunKey IN ('COUNTER-2-RUN', 'ANOTHER-RUN')")
+                  .field(0)
+                  .asInteger(),
+              2);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         routine.execute();
         std::vector<std::string> rows;
         for (db::Recordset r = month("SELECT origin, ConsignmentNo, Weight, CargoType FROM cargo_temp "
-                                     "WHERE MACHINE_NAME = CLIENT_HOST() ORDER BY origin, ConsignmentNo");
+                                     "WHERE RunKey = CLIENT_RUN() ORDER BY origin, ConsignmentNo");
              !r.eof(); r.moveNext())
             rows.push_back(r.field(0).asText() + " " + std::to_string(r.field(1).asInteger()) + " " +
                            cargo::NumberText(r.field(2).asDecimal()) + " " + r.field(3).asText());
@@ -68,13 +68,17 @@ TEST_F(CargoRoutineTest, ListsEachDeliveredParcelOfTheBranchWithItsRateSet) {
     }
     addParcel("ZIZ", 1, 1.25);  // a second parcel line: listed once, at the greater weight
 
-    monthExec("INSERT INTO cargo_temp (MACHINE_NAME, origin, ConsignmentNo, Weight, CargoType) "
-              "VALUES ('COUNTER-2', 'ZAA', 99, 1, 'Local')");
+    // Another PC's list, and another run's on a PC of this computer name.
+    monthExec("INSERT INTO cargo_temp (MACHINE_NAME, RunKey, FilledAt, origin, ConsignmentNo, Weight, CargoType) "
+              "VALUES ('COUNTER-2', 'COUNTER-2-RUN', SERVER_NOW(), 'ZAA', 99, 1, 'Local'), "
+              "(CLIENT_HOST(), 'ANOTHER-RUN', SERVER_NOW(), 'ZAA', 98, 1, 'Local')");
     EXPECT_EQ(calculate("B01", 1), (std::vector<std::string>{"ZIZ 1 2.5 Others", "ZIZ 2 1 Others", "ZQQ 3 4 Others"}));
     EXPECT_EQ(calculate("B02", 0), (std::vector<std::string>{"ZIZ 8 2 Local", "ZIZ 9 2 Local", "ZQQ 10 2 Others"}));
     EXPECT_TRUE(calculate("", 0).empty());
-    // The other PC's list is left as it was.
-    EXPECT_EQ(month("SELECT COUNT(*) FROM cargo_temp WHERE MACHINE_NAME = 'COUNTER-2'").field(0).asInteger(), 1);
+    // The other lists are left as they were.
+    EXPECT_EQ(
+        month("SELECT COUNT(*) FROM cargo_temp WHERE RunKey IN ('COUNTER-2-RUN', 'ANOTHER-RUN')").field(0).asInteger(),
+        2);
 }
 
 TEST_F(CargoRoutineTest, ABranchOfTypeLocalOrWithoutARowPricesUnmappedAreasLocal) {

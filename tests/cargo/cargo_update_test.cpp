@@ -279,14 +279,18 @@ TEST_F(CargoUpdateTest, EditUpdatesAndDeletesOnlyRowsNotInvoiced) {
               44);
 }
 
-TEST_F(CargoUpdateTest, TwoPcsCalculatingTheSameDayListTheirOwnRowsAndSaveEachOnce) {
+// The second PC of another computer name, or of this one (set up from one
+// image): another run of the program either way.
+class CargoUpdatePcs : public CargoUpdateTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CargoUpdatePcs, TwoPcsCalculatingTheSameDayListTheirOwnRowsAndSaveEachOnce) {
     addRates("B01", "Both", 2, 1, 0.5, 3, 1, 1);
     twoParcelsOfTheDay();
     addRunsheet(2, kDay, "B01", "A2");
     addDelivered(2, kDay, "ZAA", 303);
     addParcel("ZAA", 303, 7);
-    db::ServerSettings second = station.settings();
-    second.clientHost = "COUNTER-2";
+    const db::ServerSettings second = GetParam() ? testing::SameNamedPc(station.settings(), "second run")
+                                                 : testing::OtherPc(station.settings(), "COUNTER-2");
     std::unique_ptr<db::Connection> otherPc = db::Connection::open(second, kTestMonth, std::chrono::seconds(30));
     // Both load before either saves; the second lists only heavy parcels.
     auto& first = openPlain<cargo::frmCargoUpdate>();
@@ -296,7 +300,7 @@ TEST_F(CargoUpdateTest, TwoPcsCalculatingTheSameDayListTheirOwnRowsAndSaveEachOn
     load("cmdNew", "B01", "3");
     EXPECT_EQ(gridRows(other), (std::vector<std::string>{"1|ZAA|303|7|-1||14|7|3.5|24.5", "1|ZQQ|202|4||-1|12|4|4|20"}));
     EXPECT_EQ(gridRows(first).size(), 3u);
-    EXPECT_EQ(month("SELECT COUNT(*) FROM cargo_temp WHERE MACHINE_NAME = 'COUNTER-2'").field(0).asInteger(), 2);
+    EXPECT_EQ(month("SELECT COUNT(*) FROM cargo_temp WHERE RunKey = ?", {second.runKey}).field(0).asInteger(), 2);
     driver.answer(MsgResult::Ok);
     driver.click("cmdSave");
     std::swap(common::gMainConnection, otherPc);
@@ -308,6 +312,8 @@ TEST_F(CargoUpdateTest, TwoPcsCalculatingTheSameDayListTheirOwnRowsAndSaveEachOn
                                                                    "ZIZ 101 2 0 4 2 1 7 0",
                                                                    "ZQQ 202 4 1 12 4 4 20 0"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(AnotherNameOrThisOne, CargoUpdatePcs, ::testing::Bool());
 
 TEST_F(CargoUpdateTest, OpenedForViewingOnlyCloseWorks) {
     auto& screen = openPlain<cargo::frmCargoUpdate>();

@@ -43,7 +43,7 @@ public:
     // report's own margin (the rules carry the style's alone).
     static std::string Margins() { return common::gLeftMargin + common::gLeftMargin; }
     long long PcRows(db::Connection& pc) {
-        return pc.query("SELECT COUNT(*) FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST()")
+        return pc.query("SELECT COUNT(*) FROM tbl_COD_Delivery_Det_Temp WHERE RunKey = CLIENT_RUN()")
             .field(0)
             .asInteger();
     }
@@ -255,8 +255,7 @@ TEST_F(CodCumRptTest, TwoPcsProcessingDifferentPeriodsShowAndPrintTheirOwnRows) 
     Master(1234567890, Today(), 500);
     Master(1234567891, Yesterday(), 75);
     Master(1234567892, Yesterday(), 20);
-    db::ServerSettings settings = station.settings();
-    settings.clientHost = "COUNTER-2";
+    const db::ServerSettings settings = testing::OtherPc(station.settings(), "COUNTER-2");
     // The PC not at the screen; the one at it is gMainConnection.
     std::unique_ptr<db::Connection> otherPc = db::Connection::open(settings, kTestMonth, seconds(30));
     const auto processOn = [](db::Connection& pc, const db::DateTime& day) {

@@ -123,9 +123,11 @@ TEST_F(CargoInvoiceCrash, AKilledRunLeavesEachInvoiceWithItsLinesOrNeither) {
         const std::int64_t counterBefore = value("SELECT LastNo FROM VERURORAZIRIRE..NumberSeriesMaster");
         const std::size_t invoicesBefore = holdings().linesOf.size();
         closeMonth();
+        // The killed run is the program whose Show filled the work table.
+        db::ServerSettings showing = station.settings();
+        showing.runKey = db::programRunKey();
         const testing::ChildEnd end = testing::RunInChild(station.folders().tempDir(), [&] {
-            auto connection =
-                db::Connection::open(station.settings(), testing::kTestMonth, server::kMonthConnectionTimeout);
+            auto connection = db::Connection::open(showing, testing::kTestMonth, server::kMonthConnectionTimeout);
             db::EndProcessAtWrite(nth);
             const CreationOutcome outcome = create(*connection, lines);
             db::EndProcessAtWrite(0);

@@ -231,8 +231,7 @@ TEST_F(CargoInvoiceTest, ConsignmentsInvoicedOnAnotherPcSinceShowAreNotBilledAga
     delivered("ZIZ", 1, 1.0);
     delivered("ZIZ", 2, 2.0);
     delivered("ZQQ", 3, 1.0);
-    db::ServerSettings settings = station.settings();
-    settings.clientHost = "PC-2";
+    const db::ServerSettings settings = testing::OtherPc(station.settings(), "PC-2");
     const std::unique_ptr<db::Connection> otherPc =
         db::Connection::open(settings, testing::kTestMonth, std::chrono::seconds(30));
     open([&](frmDelvyExpInvoice& screen) {

@@ -620,8 +620,7 @@ TEST_F(DeliveryExpensesReportTest, TheCumulativeReportSetsEachCitysReceivedAgain
     sent("MAA", 5001, 7.0);      // 70
     sent("DEL", 5002, 0.5);      // 10
     // Another PC's comparison of another period stays its own.
-    db::ServerSettings other = station.settings();
-    other.clientHost = "OTHER-PC";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "OTHER-PC");
     auto otherPc = db::Connection::open(other, testing::kTestMonth, std::chrono::seconds(30));
     db::Command elsewhere(*otherPc, "SP_DELIVERY_EXPENSES_CUM_RPT");
     elsewhere.addInput("From", db::Value::Kind::Text, "2024-01-01").addInput("To", db::Value::Kind::Text, "2024-01-31");

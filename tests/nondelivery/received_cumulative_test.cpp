@@ -157,11 +157,15 @@ TEST_F(ReceivingCumulativeTest, SixtyBranchesPrintFiftyTwoOnTheFirstPage) {
     });
 }
 
-TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
+// The second PC of another computer name, or of this one (two users of one
+// terminal server): another run of the program either way.
+class ReceivingCumulativePcs : public ReceivingCumulativeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceivingCumulativePcs, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
     AddRunsheet(3, "B02", db::DateTime::date(2024, 3, 8));
     AddLine(3, "ABC", 6, "NA", db::DateTime::date(2024, 3, 8));
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = GetParam() ? testing::SameNamedPc(station.settings(), "second run")
+                                                : testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, kTestMonth, server::kMonthConnectionTimeout);
     ThroughMenu([&](frmBranchNonDelvyEntry& s) {
         CountDay(kDay);
@@ -173,7 +177,7 @@ TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
         EXPECT_EQ(GridRow(s.msgCum, 3), (std::vector<std::string>{"", "4", "4", "1", "1", "1", "2", "1"}));
     });
     db::Recordset theirs = pc2->query("SELECT BranchCode, Tot_Non_Delvy_Docs, ReportDate FROM "
-                                      "tbl_Non_Delivery_Cum_Temp2 WHERE MachineName = CLIENT_HOST()");
+                                      "tbl_Non_Delivery_Cum_Temp2 WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asText(), "B02");
     EXPECT_EQ(theirs.field(1).asInteger(), 1);
@@ -181,6 +185,8 @@ TEST_F(ReceivingCumulativeTest, TwoPcsCountingDifferentDatesEachReadTheirOwn) {
     theirs.moveNext();
     EXPECT_TRUE(theirs.eof());
 }
+
+INSTANTIATE_TEST_SUITE_P(AnotherNameOrThisOne, ReceivingCumulativePcs, ::testing::Bool());
 
 } // namespace
 } // namespace despatchly::testing

@@ -183,8 +183,7 @@ TEST_F(PostCardReportTest, TwoPcsCountingDifferentPeriodsEachPrintTheirOwn) {
     addCard("2024-03-01", "ZNP", "ADDRESS INCOMPLETE");
     addCard("2024-04-01", "MAA", "ADDRESS INCOMPLETE");
     addCard("2024-04-02", "MAA", "ADDRESS INCOMPLETE");
-    db::ServerSettings settings = station.settings();
-    settings.clientHost = "COUNTER-2";
+    const db::ServerSettings settings = testing::OtherPc(station.settings(), "COUNTER-2");
     // The PC not at the screen; the one at it is gMainConnection.
     std::unique_ptr<db::Connection> otherPc = db::Connection::open(settings, kTestMonth, seconds(30));
 

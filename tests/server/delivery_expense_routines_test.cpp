@@ -26,8 +26,7 @@ protected:
 
     // A PC of the station: its own connection, reporting its own name.
     std::unique_ptr<db::Connection> openPc(const std::string& name, const std::string& accounts = {}) const {
-        db::ServerSettings settings = station.settings();
-        settings.clientHost = name;
+        db::ServerSettings settings = testing::OtherPc(station.settings(), name);
         if (!accounts.empty())
             settings.accountsDatabase = accounts;
         return db::Connection::open(settings, testing::kTestMonth, std::chrono::seconds(30));
@@ -63,7 +62,7 @@ protected:
     static std::set<Delivery> deliveriesOf(db::Connection& pc) {
         std::set<Delivery> rows;
         for (db::Recordset r = pc.query("SELECT CONNO, IMF_WEIGHT, RUNSHEETDATE, RUNSHEETNO, NOOFPCS, REGION FROM "
-                                        "TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = CLIENT_HOST()");
+                                        "TMP_TBL_DRS_CARGO_DETAILS WHERE RunKey = CLIENT_RUN()");
              !r.eof(); r.moveNext())
             rows.insert({r.field(0).asText(), r.field(1).asDouble(), r.field(2).asDateTime().toIsoString().substr(0, 10),
                          r.field(3).asInteger(), r.field(4).asInteger(), r.field(5).asText()});
@@ -109,7 +108,7 @@ TEST_F(DeliveryExpenseRoutines, TwoPcsFillingDifferentPeriodsEachReadTheirOwnRow
     EXPECT_EQ(deliveriesOf(*pcB), (std::set<Delivery>{{"BLR2001", 3.0, "2024-08-05", 21, 2, "KARNATAKA"}}));
     auto citiesOf = [](db::Connection& pc) {
         std::set<std::string> codes;
-        for (db::Recordset r = pc.query("SELECT CITYCODE FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()");
+        for (db::Recordset r = pc.query("SELECT CITYCODE FROM tbl_DEL_EXP_CUM_DET WHERE RunKey = CLIENT_RUN()");
              !r.eof(); r.moveNext())
             codes.insert(r.field(0).asText());
         return codes;
@@ -132,7 +131,7 @@ TEST_F(DeliveryExpenseRoutines, CumulativeRowsGiveEachCitysWeightsAndAmountsOfTh
     using City = std::tuple<std::string, std::string, std::string, double, double, double, double>;
     std::set<City> cities;
     for (db::Recordset r = pc->query("SELECT REGION, CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, "
-                                     "OMF_AMOUNT FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()");
+                                     "OMF_AMOUNT FROM tbl_DEL_EXP_CUM_DET WHERE RunKey = CLIENT_RUN()");
          !r.eof(); r.moveNext())
         cities.insert({r.field(0).asText(), r.field(1).asText(), r.field(2).asText(), r.field(3).asDouble(),
                        r.field(4).asDouble(), r.field(5).asDouble(), r.field(6).asDouble()});

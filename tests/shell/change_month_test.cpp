@@ -104,6 +104,20 @@ TEST_F(ChangeMonthTest, AnotherMonthThatExistsSwitchesConnectionBranchMenusAndCa
     EXPECT_EQ(menuStates(), "111");
 }
 
+// December's database, made by an older version, has its weight mismatch's
+// work table without the run's columns: the change makes it as declared.
+TEST_F(ChangeMonthTest, AMonthAnOlderVersionMadeGetsItsWorkTablesAsDeclared) {
+    testing::MakeOlderWorkTable(*station.openMonth("ZNPDEC23"), "IMF_TEMP");
+    loginAs("Operator", {"RunsheetEntry"});
+    changeMonth([&](frmChangeMonth&) {
+        chooseMonth(2023y / December);
+        driver.click("cmdChange");
+    });
+    ASSERT_EQ(gMonthDatabase, "ZNPDEC23");
+    EXPECT_EQ(gMainConnection->query("SELECT COUNT(*) FROM IMF_TEMP WHERE RunKey = CLIENT_RUN()").field(0).asInteger(),
+              0);
+}
+
 TEST_F(ChangeMonthTest, AMonthWithoutADatabaseIsRefusedAndNothingChanges) {
     loginAs("Operator", {"RunsheetEntry"});
     const std::string month = gMonthDatabase;

@@ -193,6 +193,16 @@ TEST_F(StartupTest, AMissingMonthlyDatabaseStopsWithAnErrorBeforeTheLogin) {
     EXPECT_EQ(gMainConnection, nullptr);
 }
 
+// A month an older version made, its weight mismatch's work table without
+// the run's columns: start-up makes it as declared, and the login follows.
+TEST_F(StartupTest, AMonthAnOlderVersionMadeGetsItsWorkTablesAsDeclared) {
+    testing::MakeOlderWorkTable(*station.openMonth(station.currentMonth()), "IMF_TEMP");
+    ASSERT_EQ(start(0), StartupOutcome::ReadyForLogin);
+    EXPECT_EQ(loginShown, 1);
+    EXPECT_EQ(gMainConnection->query("SELECT COUNT(*) FROM IMF_TEMP WHERE RunKey = CLIENT_RUN()").field(0).asInteger(),
+              0);
+}
+
 TEST_F(StartupTest, AStationFileValueOfTheWrongKindStopsWithAMessage) {
     station.writeConfig("VKM_ZNP_CONFIG.ini", "[RUNSHEET]\r\nIMF_COMPORT=COM1\r\n");
     EXPECT_EQ(start(1), StartupOutcome::Failed);

@@ -1,7 +1,10 @@
 #include "support/pc_processes.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,14 @@ namespace {
 
 std::filesystem::path errorFile(const std::filesystem::path& folder, int pc) {
     return folder / ("pc-" + std::to_string(pc) + ".error");
+}
+
+std::filesystem::path stepFile(const std::filesystem::path& folder, const std::string& step, int pc) {
+    return folder / ("pc-" + std::to_string(pc) + "." + step);
+}
+
+std::filesystem::path handedFile(const std::filesystem::path& folder, int pc) {
+    return folder / ("pc-" + std::to_string(pc) + ".handed");
 }
 
 [[noreturn]] void runChild(int readyFd, const std::filesystem::path& folder, const std::function<void(int)>& work,
@@ -67,6 +78,29 @@ std::vector<std::string> RunOnPcs(int count, const std::filesystem::path& folder
         failures.push_back("pc " + std::to_string(pc) + ": " + (message.empty() ? "ended abnormally" : message));
     }
     return failures;
+}
+
+void AllPcsReach(const std::filesystem::path& folder, const std::string& step, int pc, int count) {
+    std::ofstream(stepFile(folder, step, pc)).put('1');
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (int other = 0; other < count; ++other)
+        while (!std::filesystem::exists(stepFile(folder, step, other))) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("pc " + std::to_string(other) + " never reached " + step);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+}
+
+void HandBack(const std::filesystem::path& folder, int pc, const std::vector<std::string>& lines) {
+    std::ofstream out(handedFile(folder, pc));
+    for (const std::string& line : lines) out << line << '\n';
+}
+
+std::vector<std::string> HandedBack(const std::filesystem::path& folder, int pc) {
+    std::ifstream in(handedFile(folder, pc));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 } // namespace despatchly::testing

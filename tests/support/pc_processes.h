@@ -18,4 +18,14 @@ namespace despatchly::testing {
 std::vector<std::string> RunOnPcs(int count, const std::filesystem::path& folder,
                                   const std::function<void(int pc)>& work);
 
+// Called by each of the `count` pcs of RunOnPcs on `folder`: returns once
+// every one of them has reached `step`; throws when one has not within a
+// minute.
+void AllPcsReach(const std::filesystem::path& folder, const std::string& step, int pc, int count);
+
+// What a pc hands back to the test, a text a line, and what the test reads
+// of it afterwards.
+void HandBack(const std::filesystem::path& folder, int pc, const std::vector<std::string>& lines);
+std::vector<std::string> HandedBack(const std::filesystem::path& folder, int pc);
+
 } // namespace despatchly::testing

@@ -395,4 +395,38 @@ std::unique_ptr<db::Connection> TestDatabase::openMonth(const std::string& name)
 
 TestStation::TestStation() : TestDatabase(PreparedStation{}) { server::installRoutines(); }
 
+db::ServerSettings OtherPc(db::ServerSettings station, const std::string& host) {
+    station.clientHost = host;
+    station.runKey = "run on " + host;
+    return station;
+}
+
+db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& runKey) {
+    station.runKey = runKey;
+    return station;
+}
+
+void MakeOlderWorkTable(db::Connection& month, const std::string& table) {
+    server::Table older = *server::catalog().findTable(table);
+    older.columns.resize(older.columns.size() - 2);
+    older.indexes.clear();
+    month.execute("DROP TABLE " + table);
+    month.execute(server::createTableSql(older, month.dialect()));
+}
+
+FillsHeldOpen::FillsHeldOpen(db::Connection& month, std::string table, std::chrono::milliseconds hold)
+    : month_(month), table_(std::move(table)) {
+    if (month_.engine() != db::Engine::Postgres)
+        return;
+    month_.execute("CREATE OR REPLACE FUNCTION hold_fill() RETURNS trigger LANGUAGE plpgsql AS "
+                   "'BEGIN PERFORM pg_sleep(" + std::to_string(hold.count() / 1000.0) + "); RETURN NULL; END'");
+    month_.execute("CREATE TRIGGER hold_fill AFTER INSERT ON " + table_ +
+                   " FOR EACH STATEMENT EXECUTE FUNCTION hold_fill()");
+}
+
+FillsHeldOpen::~FillsHeldOpen() {
+    if (month_.engine() == db::Engine::Postgres)
+        month_.execute("DROP TRIGGER IF EXISTS hold_fill ON " + table_);
+}
+
 } // namespace despatchly::testing

@@ -21,6 +21,7 @@
 #include "platform/db/connection.h"
 #include "support/scratch_folders.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,36 @@ private:
 class TestStation : public TestDatabase {
 public:
     TestStation();
+};
+
+// The settings of a connection of another PC of the station, of the
+// computer name `host`: in the same test process, yet another run of the
+// program, as a second PC is.
+db::ServerSettings OtherPc(db::ServerSettings station, const std::string& host);
+
+// The settings of a connection of another run of the program on a PC of the
+// station's own computer name (two PCs set up from one image, two users of
+// one terminal server), told apart by `runKey`.
+db::ServerSettings SameNamedPc(db::ServerSettings station, const std::string& runKey);
+
+// The work table `table` as a version before the run's columns made it:
+// its declaration without RunKey and FilledAt, nor their index, empty.
+void MakeOlderWorkTable(db::Connection& month, const std::string& table);
+
+// While it lasts, on PostgreSQL, each statement that puts rows into `table`
+// keeps its transaction open `hold` longer, so the fills of PCs started
+// together overlap: a clear-out runs while another's fill is still open.
+// SQLite, whose write transactions take turns whole: nothing.
+class FillsHeldOpen {
+public:
+    FillsHeldOpen(db::Connection& month, std::string table, std::chrono::milliseconds hold);
+    ~FillsHeldOpen();
+    FillsHeldOpen(const FillsHeldOpen&) = delete;
+    FillsHeldOpen& operator=(const FillsHeldOpen&) = delete;
+
+private:
+    db::Connection& month_;
+    std::string table_;
 };
 
 } // namespace despatchly::testing

@@ -19,7 +19,8 @@ enum class LockMode { Shared, Exclusive };
 // - the server's clock and date arithmetic are the functions SERVER_NOW(),
 //   SERVER_DATE() and ADD_DAYS(date, days), present on both engines;
 // - the client computer's name as the connection reported it is
-//   CLIENT_HOST() (ServerSettings::clientHost), the same on both;
+//   CLIENT_HOST() (ServerSettings::clientHost), the same on both, and the
+//   run of the program it belongs to is CLIENT_RUN() (ServerSettings::runKey);
 // - upsert is "INSERT ... ON CONFLICT (key) DO UPDATE SET col = excluded.col"
 //   and RETURNING is "... RETURNING col", the same on both;
 // - string functions: use ||, substr, length, upper, lower, trim, COALESCE.

@@ -301,7 +301,8 @@ Session openSession(const ServerSettings& settings, std::string_view database, s
         loginSetting("idle_in_transaction_session_timeout",
                      std::to_string(
                          boundMs("DESPATCHLY_IDLE_IN_TRANSACTION_TIMEOUT_MS", kIdleInTransactionTimeoutMs))) +
-        loginSetting("despatchly.client_host", clientHostOf(settings));
+        loginSetting("despatchly.client_host", clientHostOf(settings)) +
+        loginSetting("despatchly.client_run", clientRunOf(settings));
     ConnPtr conn = connect(settings, timeout, options);
     const char* values[] = {schema.c_str()};
     ResultPtr r(PQexecParams(conn.get(),

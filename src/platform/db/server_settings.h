@@ -36,10 +36,23 @@ struct ServerSettings {
     // The name this computer gives the server for its connections, which
     // statements read as CLIENT_HOST(); empty: the computer's host name.
     std::string clientHost;
+    // The key of the run of the program the connections belong to, which
+    // statements read as CLIENT_RUN(): what a run keeps for itself alone (a
+    // report's work rows) carries it, apart from every other run, also of a
+    // computer of the same name. Empty: this process's own (programRunKey()).
+    std::string runKey;
 };
 
 // The client name a connection with these settings reports.
 std::string clientHostOf(const ServerSettings& settings);
+
+// The run key a connection with these settings reports.
+std::string clientRunOf(const ServerSettings& settings);
+
+// This run of the program's key: 32 hexadecimal digits of a random number,
+// made when first asked and kept for the process's life; a process forked
+// from it is another run and makes its own.
+std::string programRunKey();
 
 // The station data folder, where SQLite keeps its files (sys::dataFolder()).
 std::filesystem::path defaultDataDir();

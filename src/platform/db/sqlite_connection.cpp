@@ -87,10 +87,12 @@ void serverNow(sqlite3_context* ctx, int, sqlite3_value**) { resultDateTime(ctx,
 
 void serverDate(sqlite3_context* ctx, int, sqlite3_value**) { resultDateTime(ctx, DateTime::now().dateOnly()); }
 
-void clientHost(sqlite3_context* ctx, int, sqlite3_value**) {
-    const auto* name = static_cast<const std::string*>(sqlite3_user_data(ctx));
-    sqlite3_result_text(ctx, name->c_str(), int(name->size()), SQLITE_TRANSIENT);
+// CLIENT_HOST() and CLIENT_RUN(): the text the function was registered with.
+void registeredText(sqlite3_context* ctx, int, sqlite3_value**) {
+    const auto* text = static_cast<const std::string*>(sqlite3_user_data(ctx));
+    sqlite3_result_text(ctx, text->c_str(), int(text->size()), SQLITE_TRANSIENT);
 }
+
 
 void addDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -166,6 +168,13 @@ DbError errorOf(sqlite3* db, const std::string& what) {
                              ? DbError::Code::UniqueViolation
                              : DbError::Code::General;
     return DbError(code, what + ": " + sqlite3_errmsg(db));
+}
+
+void registerText(sqlite3* db, const char* function, std::string text) {
+    auto* kept = new std::string(std::move(text));
+    if (sqlite3_create_function_v2(db, function, 0, SQLITE_UTF8, kept, registeredText, nullptr, nullptr,
+                                   [](void* p) { delete static_cast<std::string*>(p); }) != SQLITE_OK)
+        throw errorOf(db, "the database cannot be set up");
 }
 
 // How to read a column back, from the type the schema declared for it.
@@ -606,10 +615,8 @@ std::unique_ptr<Connection> openSqlite(const ServerSettings& settings, std::stri
     std::string accountsSchema = isAccounts ? "main" : schemaNameOf(settings.accountsDatabase);
     bool adminAttached = false;
     try {
-        auto* host = new std::string(clientHostOf(settings));
-        if (sqlite3_create_function_v2(db, "CLIENT_HOST", 0, SQLITE_UTF8, host, clientHost, nullptr, nullptr,
-                                       [](void* p) { delete static_cast<std::string*>(p); }) != SQLITE_OK)
-            throw errorOf(db, "the database cannot be set up");
+        registerText(db, "CLIENT_HOST", clientHostOf(settings));
+        registerText(db, "CLIENT_RUN", clientRunOf(settings));
         convertOldCollation(db);
         fs::path adminFile = fileOf(settings, settings.adminDatabase);
         if (!isAdmin && fs::is_regular_file(adminFile)) {

@@ -80,7 +80,13 @@ StatementText::Rewritten StatementText::rewrite(std::string_view sql) const {
                                         : !accountsSchema_.empty() && sameWord(word, kAccountsQualifier)
                                             ? &accountsSchema_
                                             : nullptr;
-            if (schema && startsWithNoCase(sql, end, "..")) {
+            if (engine_ == Engine::Postgres && sameWord(word, "CLIENT_RUN") && startsWithNoCase(sql, end, "()")) {
+                // The session's setting, made as the connection opened (a
+                // server of an older version needs no function for it), as
+                // a text column's type, so a column's index serves it.
+                r.sql += "CAST(current_setting('despatchly.client_run') AS citext)";
+                i = end + 2;
+            } else if (schema && startsWithNoCase(sql, end, "..")) {
                 r.sql += *schema + ".";
                 i = end + 2;
             } else if (schema && startsWithNoCase(sql, end, ".dbo.")) {

@@ -17,7 +17,9 @@ namespace despatchly::db {
 //   attached file on SQLite or the schema on PostgreSQL;
 // - so does the accounts database's ("VKM_RO_ACCOUNTS_2012_2013..Table"),
 //   whatever the configured accounts database is called, when its schema is
-//   given.
+//   given;
+// - CLIENT_RUN() becomes the session's run key on PostgreSQL (SQLite
+//   registers the function on each connection).
 // Quoted strings, quoted names and comments are left alone.
 class StatementText {
 public:

@@ -22,11 +22,11 @@ namespace {
 
 constexpr const char* kRoutine = "sp_Runsheet_Reasonwise";
 constexpr const char* kBranches = "SELECT DISTINCT BranchCode FROM tbl_Runsheet_Reason_Temp2 "
-                                  "WHERE MachineName = CLIENT_HOST() ORDER BY BranchCode";
+                                  "WHERE RunKey = CLIENT_RUN() ORDER BY BranchCode";
 constexpr const char* kReasons = "SELECT DISTINCT Reason FROM tbl_Runsheet_Reason_Temp2 "
-                                 "WHERE MachineName = CLIENT_HOST() AND COALESCE(Reason, '') <> '' ORDER BY Reason";
+                                 "WHERE RunKey = CLIENT_RUN() AND COALESCE(Reason, '') <> '' ORDER BY Reason";
 constexpr const char* kFigures = "SELECT BranchCode, Reason, SUM(Total_NonDelvd_Docs) AS Docs "
-                                 "FROM tbl_Runsheet_Reason_Temp2 WHERE MachineName = CLIENT_HOST() "
+                                 "FROM tbl_Runsheet_Reason_Temp2 WHERE RunKey = CLIENT_RUN() "
                                  "AND COALESCE(Reason, '') <> ''";
 constexpr const char* kOfBranch = " AND BranchCode = ?";
 constexpr const char* kFigureOrder = " GROUP BY BranchCode, Reason ORDER BY BranchCode, Reason";

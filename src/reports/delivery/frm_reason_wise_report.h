@@ -3,7 +3,7 @@
 // The reason-wise non-delivery report: Process counts the run sheet lines
 // of a period on the server, per branch (the lines, delivered, not
 // delivered, still open, and the lines of each non-delivery reason); Show
-// turns this PC's counts into one grid row per branch with a column per
+// turns this run's counts into one grid row per branch with a column per
 // reason, the delivered percentage and a totals row; Excel writes the grid
 // to a workbook.
 
@@ -28,12 +28,12 @@ class frmReasonWiseReport : public ReportScreen {
 public:
     frmReasonWiseReport(ui::Application& app, gfx::Printers& printers, std::filesystem::path programFolder);
 
-    // Lays out the heading row from the reasons of this PC's counts
+    // Lays out the heading row from the reasons of this run's counts
     // (ascending): "Branch", the summary columns, one column per other
     // reason, "Delvy %". Answers the reasons in column order; none (and only
     // "Branch" and "Delvy %") when the counts lack a summary name.
     std::vector<std::string> FormatReasonGrid(db::Recordset reasonRows);
-    // Fills the branch list from this PC's counts.
+    // Fills the branch list from this run's counts.
     void LoadReasonBranches();
 
     ui::Label& lblHeading;

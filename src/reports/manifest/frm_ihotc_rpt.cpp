@@ -39,14 +39,14 @@ constexpr std::array<GridColumn, 9> kColumns = {{{"IMF Date", 1400},
                                                  {"Delvy Type", 1600},
                                                  {"No Of Pcs", 1600}}};
 
-constexpr const char* kLines = "SELECT * FROM Incoming_Cargo_Cum_Rpt WHERE MachineName = CLIENT_HOST() "
+constexpr const char* kLines = "SELECT * FROM Incoming_Cargo_Cum_Rpt WHERE RunKey = CLIENT_RUN() "
                                "AND ManifestDate >= ? AND ManifestDate <= ? AND Weight >= ?";
 constexpr const char* kOrder = " ORDER BY ManifestDate, Origin, ConsignmentNo";
-constexpr const char* kOrigins = "SELECT DISTINCT Origin FROM Incoming_Cargo_Cum_Rpt WHERE MachineName = CLIENT_HOST() "
+constexpr const char* kOrigins = "SELECT DISTINCT Origin FROM Incoming_Cargo_Cum_Rpt WHERE RunKey = CLIENT_RUN() "
                                  "ORDER BY Origin";
 constexpr const char* kRegions =
     "SELECT DISTINCT COALESCE(cm.Region, 'OTHERS') AS Region FROM Incoming_Cargo_Cum_Rpt rd "
-    "LEFT OUTER JOIN CityMaster cm ON rd.Origin = cm.CityCode WHERE rd.MachineName = CLIENT_HOST() ORDER BY 1";
+    "LEFT OUTER JOIN CityMaster cm ON rd.Origin = cm.CityCode WHERE rd.RunKey = CLIENT_RUN() ORDER BY 1";
 
 // The least weight is compared with the lines' weights, which keep seven
 // digits before the point. A rate takes as many, so that a line's charge

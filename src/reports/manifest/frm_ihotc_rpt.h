@@ -1,7 +1,7 @@
 #pragma once
 
 // The incoming cargo of a period priced with rates typed in: Process has the
-// server gather the period's parcel lines of this PC, Show lists those at or
+// server gather the period's parcel lines of this run, Show lists those at or
 // above a least weight, narrowed by origin, region and state, with each
 // line's weight rounded to whole kilograms and its delivery, service and
 // transport charges, closed by a totals row; the grid can be saved as a
@@ -77,7 +77,7 @@ private:
     // told and emptied and the focus stays; otherwise true.
     bool rateEntered(ui::TextBox& box);
     void process();
-    // The lists of the origins and of the regions of this PC's lines, each
+    // The lists of the origins and of the regions of this run's lines, each
     // told when empty; LoadDestination answers false then.
     bool LoadDestination();
     void LoadRegion();

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kRoutine = "Incoming_Mismatch_Rpt";
 constexpr const char* kLines = "SELECT ManifestDate, Destination, SerialNo, Origin, ConsignmentNo, Weight, Status, "
                                "Remarks, MachineId, CreateUser, EntryTime FROM Run_IMF_Mismatch "
-                               "WHERE MachineName = CLIENT_HOST() ORDER BY ";
+                               "WHERE RunKey = CLIENT_RUN() ORDER BY ";
 
 // The orders of the list, each with the fixed clause it sorts by; the
 // entry's text never enters the statement.

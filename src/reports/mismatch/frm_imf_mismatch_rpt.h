@@ -2,7 +2,7 @@
 
 // The incoming manifest lines of one date on neither a run sheet of a
 // period nor an outgoing manifest of another, as the server routine selects
-// them for this PC, in one of six fixed orders; shown and exported to a
+// them for this run, in one of six fixed orders; shown and exported to a
 // workbook, not printed.
 
 #include "reports/pod/pod_report_screen.h"

@@ -272,7 +272,7 @@ void frmLocalBookingRpt::show() {
     std::string sql = "SELECT ";
     for (const WorkColumn& c : report_.columns)
         if (c.field) sql += std::string(sql.size() > 7 ? ", " : "") + c.field;
-    sql += std::string(" FROM ") + report_.table + " WHERE MachineName = CLIENT_HOST()";
+    sql += std::string(" FROM ") + report_.table + " WHERE RunKey = CLIENT_RUN()";
     if (report_.processStep && optMismatch.value()) sql += report_.mismatchOnly;
     sql += report_.order;
     guarded([&] {

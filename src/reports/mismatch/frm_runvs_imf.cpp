@@ -28,7 +28,7 @@ constexpr const char* kBranches = "SELECT DISTINCT BranchCode FROM RunsheetDetai
 constexpr const char* kOfOrigin = " AND Origin = ?";
 constexpr const char* kLines = "SELECT RunsheetDate, AreaCode, StaffCode, Origin, ConsignmentNo, Weight, RUNSHEETNO, "
                                "Bar_RSNo, PageNo, BranchCode FROM tbl_Runsheet_IMF_Mismatch_Temp "
-                               "WHERE MachineName = CLIENT_HOST()";
+                               "WHERE RunKey = CLIENT_RUN()";
 constexpr const char* kOfBranch = " AND BranchCode = ?";
 constexpr const char* kOrder = " ORDER BY RunsheetDate, AreaCode, Origin, ConsignmentNo";
 

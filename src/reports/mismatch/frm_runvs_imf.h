@@ -1,7 +1,7 @@
 #pragma once
 
 // The run sheet lines of a period whose consignment stands on no incoming
-// manifest line, as the server routine selects them for this PC, narrowed by
+// manifest line, as the server routine selects them for this run, narrowed by
 // origin and branch; shown, printed on VKM3 and exported to a workbook.
 
 #include <cstdint>
@@ -35,7 +35,7 @@ public:
 private:
     void build();
     void listBranches();
-    // This PC's lines under the origin and branch chosen, in report order.
+    // This run's lines under the origin and branch chosen, in report order.
     db::Recordset lines() const;
     void show();
     void print();

@@ -24,9 +24,9 @@ namespace {
 constexpr const char* kRoutine = "IMF_Runsheet_Wgt_Mismatch";
 
 constexpr const char* kBranches =
-    "SELECT DISTINCT BranchCode FROM IMF_TEMP WHERE MachineName = CLIENT_HOST() ORDER BY BranchCode";
+    "SELECT DISTINCT BranchCode FROM IMF_TEMP WHERE RunKey = CLIENT_RUN() ORDER BY BranchCode";
 constexpr const char* kPairs = "SELECT Runsheetdate, RUNSHEETNO, AreaCode, BranchCode, ConNo, DocType, Run_Weight, "
-                               "IMF_Weight FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()";
+                               "IMF_Weight FROM IMF_TEMP WHERE RunKey = CLIENT_RUN()";
 // The pairs' columns by their place in the statement.
 enum PairField : std::size_t {
     kRunsheetDate, kRunsheetNo, kAreaCode, kBranchCode, kConNo, kDocType, kRunWeight, kImfWeight

@@ -1,7 +1,7 @@
 #pragma once
 
 // Each run sheet line of a period beside its consignment's incoming manifest
-// weight, as the server routine pairs them for this PC: the lines whose two
+// weight, as the server routine pairs them for this run: the lines whose two
 // weights differ in a chosen direction by a chosen amount, with their
 // totals, exported to a workbook; Update writes the larger run sheet weight
 // into every manifest line of the month the listed consignments stand on.

@@ -35,11 +35,11 @@ constexpr const char* kReasonNames = "SELECT DISTINCT ReasonName FROM Run_Reason
 constexpr const char* kCodeOfName =
     "SELECT ReasonCode FROM Run_ReasonMaster WHERE ReasonName = ? ORDER BY ReasonCode LIMIT 1";
 constexpr const char* kSummary = "SELECT Code, Name, Locals, Others, NonDelivery FROM NonDelivery_temp "
-                                 "WHERE PCName = CLIENT_HOST() ORDER BY Code";
+                                 "WHERE RunKey = CLIENT_RUN() ORDER BY Code";
 constexpr const char* kConsignments =
     "SELECT ROW_NUMBER() OVER (ORDER BY t.Code, t.Orgin, CAST(t.Consignment AS BIGINT)) AS SNo, t.Code, t.Name, "
     "t.Orgin, t.Consignment, TRIM(COALESCE(r.ReasonName, '')) AS Reason FROM NonDeliveryCosignment_temp t "
-    "LEFT JOIN Run_ReasonMaster r ON r.ReasonCode = t.Reason WHERE t.PCName = CLIENT_HOST() ORDER BY SNo";
+    "LEFT JOIN Run_ReasonMaster r ON r.ReasonCode = t.Reason WHERE t.RunKey = CLIENT_RUN() ORDER BY SNo";
 constexpr int kLinesPerPage = 45;
 
 constexpr ui::Color kLocalsBack = gfx::rgb(255, 255, 192);

@@ -2,7 +2,7 @@
 
 // The non-delivery period report: the server's NonDelivery routine counts
 // the actions of a period per reason or per branch, local and others, or
-// lists them per consignment, as the menu chose; the screen shows this PC's
+// lists them per consignment, as the menu chose; the screen shows this run's
 // rows on a grid and prints that grid on the paper form "VKM3", forty-five
 // lines to a page.
 

@@ -19,10 +19,10 @@ using namespace common;
 
 namespace {
 
-// This PC's rows, as the routine left them for the date it was given.
+// This run's rows, as the routine left them for the date it was given.
 constexpr const char* kRows =
     "SELECT Branch_Code, TimeSheetDate, LM_StartTime, LM_EndTime, Run_StartTime, Run_EndTime, Rtn_StartTime, "
-    "Rtn_EndTime FROM Run_Timesheet_Temp WHERE MachineName = CLIENT_HOST() ORDER BY Branch_Code";
+    "Rtn_EndTime FROM Run_Timesheet_Temp WHERE RunKey = CLIENT_RUN() ORDER BY Branch_Code";
 
 constexpr int kColumns = 8;
 // A character of the sheet's column widths, in twips.
@@ -96,7 +96,7 @@ void frmTimeSheet::build() {
     ui::SetTabOrder({&dtpDate, &cmdShow, &cmdExcel, &cmdExit, &sp1});
 }
 
-// The routine and the read run in one transaction on this PC's rows, so the
+// The routine and the read run in one transaction on this run's rows, so the
 // sheet holds the date asked for whatever other PCs ask meanwhile.
 void frmTimeSheet::show() {
     guarded([this] {

@@ -2,7 +2,7 @@
 
 // The time sheet of one date: for each branch the start and end of its
 // local manifest, run sheet entry and DRS return work, computed on the
-// server for this PC, listed in a spreadsheet grid and exported to a
+// server for this run, listed in a spreadsheet grid and exported to a
 // workbook with the program's heading rows.
 
 #include <chrono>

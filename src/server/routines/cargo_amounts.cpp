@@ -1,11 +1,12 @@
 // Cargo_Amount_Calculation: the cargo consignments a branch delivered on a
 // run sheet date, for the cargo amount calculation to price, in cargo_temp;
 // Cargo_Amount_Calculation_Type: those of every branch of the date of one
-// rate set, in cargo_Calc_temp. Each replaces the rows of the PC that runs
-// it only.
+// rate set, in cargo_Calc_temp. Each replaces the rows of the run of the
+// program that runs it only (work_rows.h).
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <string>
 
@@ -17,8 +18,8 @@ constexpr std::string_view kBranchRoutine = "Cargo_Amount_Calculation";
 
 constexpr std::string_view kTypeRoutine = "Cargo_Amount_Calculation_Type";
 
-constexpr std::string_view kClearBranch = "DELETE FROM cargo_temp WHERE MACHINE_NAME = CLIENT_HOST()";
-constexpr std::string_view kClearByType = "DELETE FROM cargo_Calc_temp WHERE MACHINE_NAME = CLIENT_HOST()";
+constexpr std::string_view kBranchTable = "cargo_temp";
+constexpr std::string_view kByTypeTable = "cargo_Calc_temp";
 
 // The delivered lines of a date's run sheets that came on an incoming
 // parcel manifest line of at least the least weight, one row per
@@ -45,8 +46,9 @@ std::string cargoOfTheDay(bool oneBranch) {
 }
 
 const std::string& fillBranch() {
-    static const std::string sql = "INSERT INTO cargo_temp (MACHINE_NAME, origin, ConsignmentNo, Weight, CargoType) "
-                                   "SELECT CLIENT_HOST(), t.Origin, t.ConsignmentNo, t.Weight, t.CargoType FROM (" +
+    static const std::string sql = "INSERT INTO cargo_temp (MACHINE_NAME, RunKey, FilledAt, origin, ConsignmentNo, "
+                                   "Weight, CargoType) SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), t.Origin, "
+                                   "t.ConsignmentNo, t.Weight, t.CargoType FROM (" +
                                    cargoOfTheDay(true) + ") t";
     return sql;
 }
@@ -55,8 +57,9 @@ const std::string& fillBranch() {
 // is empty).
 const std::string& fillByType() {
     static const std::string sql =
-        "INSERT INTO cargo_Calc_temp (MACHINE_NAME, origin, ConsignmentNo, Weight, BranchCode, CargoType) "
-        "SELECT CLIENT_HOST(), t.Origin, t.ConsignmentNo, t.Weight, t.BranchCode, t.CargoType FROM (" +
+        "INSERT INTO cargo_Calc_temp (MACHINE_NAME, RunKey, FilledAt, origin, ConsignmentNo, Weight, BranchCode, "
+        "CargoType) SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), t.Origin, t.ConsignmentNo, t.Weight, "
+        "t.BranchCode, t.CargoType FROM (" +
         cargoOfTheDay(false) + ") t WHERE ? = '' OR t.CargoType = ?";
     return sql;
 }
@@ -66,10 +69,7 @@ db::Recordset branchCargo(db::Connection& connection, std::vector<db::Parameter>
     const std::string branch = optionalTextInput(p, 0);
     const db::DateTime date = dateInput(kBranchRoutine, p, 1).dateOnly();
     const db::Decimal leastWeight = decimalInput(kBranchRoutine, p, 2);
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(kClearBranch);
-    connection.execute(fillBranch(), {branch, date, leastWeight});
-    transaction.commit();
+    RefillRunRows(connection, kBranchTable, [&] { connection.execute(fillBranch(), {branch, date, leastWeight}); });
     return {};
 }
 
@@ -78,10 +78,7 @@ db::Recordset cargoByType(db::Connection& connection, std::vector<db::Parameter>
     const std::string type = optionalTextInput(p, 0);
     const db::DateTime date = dateInput(kTypeRoutine, p, 1).dateOnly();
     const db::Decimal leastWeight = decimalInput(kTypeRoutine, p, 2);
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(kClearByType);
-    connection.execute(fillByType(), {date, leastWeight, type, type});
-    transaction.commit();
+    RefillRunRows(connection, kByTypeTable, [&] { connection.execute(fillByType(), {date, leastWeight, type, type}); });
     return {};
 }
 

@@ -1,11 +1,12 @@
 // sp_COD_Details_Rpt: the COD master's consignments of a period, each with
 // its first incoming manifest line, its local manifest line, the latest run
 // sheet line that carried it and both COD amounts, into
-// tbl_COD_Delivery_Det_Temp. It replaces the rows of the PC that runs it
-// only.
+// tbl_COD_Delivery_Det_Temp. It replaces the rows of the run of the program
+// that runs it only (work_rows.h).
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <charconv>
 #include <chrono>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view kRoutine = "sp_COD_Details_Rpt";
 
-constexpr std::string_view kClear = "DELETE FROM tbl_COD_Delivery_Det_Temp WHERE PCName = CLIENT_HOST()";
+constexpr std::string_view kTable = "tbl_COD_Delivery_Det_Temp";
 constexpr std::string_view kConsignments =
     "SELECT TRAN_DATE, CONSIGNMENT_NO, CONS_VALUE FROM VERURORAZIRIRE..TBL_PRO_COD_MASTER "
     "WHERE TRAN_DATE >= ? AND TRAN_DATE < ? ORDER BY TRAN_DATE, CONSIGNMENT_NO";
@@ -36,10 +37,10 @@ constexpr std::string_view kRunsheet =
     "FROM RunsheetDetails WHERE ConsignmentNo = ? AND Origin = ? AND RunsheetNo <> 0 "
     "ORDER BY RunsheetDate DESC, RunsheetNo DESC LIMIT 1";
 constexpr std::string_view kInsert =
-    "INSERT INTO tbl_COD_Delivery_Det_Temp (PCName, TRANDATE, ORIGIN, CONSIGN_NO, IMF_DATE, IMF_DESTN, IMF_MFNO, "
-    "IMF_ENTRYTIME, LMF_DATE, LMF_BRANCH, LMF_STATUS, LMF_CREATETIME, RS_DATE, RS_NO, PODSCANTIME, REASONCODE, "
-    "RS_BRANCH, RS_MOBILENO, COD_AMOUNT, RO_COD_AMOUNT, LMF_WEIGHT, IMF_BRANCH) "
-    "VALUES (CLIENT_HOST(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "INSERT INTO tbl_COD_Delivery_Det_Temp (PCName, RunKey, FilledAt, TRANDATE, ORIGIN, CONSIGN_NO, IMF_DATE, "
+    "IMF_DESTN, IMF_MFNO, IMF_ENTRYTIME, LMF_DATE, LMF_BRANCH, LMF_STATUS, LMF_CREATETIME, RS_DATE, RS_NO, "
+    "PODSCANTIME, REASONCODE, RS_BRANCH, RS_MOBILENO, COD_AMOUNT, RO_COD_AMOUNT, LMF_WEIGHT, IMF_BRANCH) "
+    "VALUES (CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The consignment code cut at its first digit: the origin and the number.
 struct Code {
@@ -72,29 +73,29 @@ db::Recordset codDetails(db::Connection& connection, std::vector<db::Parameter>&
     requireParameterCount(kRoutine, p, 2);
     const db::DateTime from = dateInput(kRoutine, p, 0).dateOnly();
     const db::DateTime to = dateInput(kRoutine, p, 1).dateOnly();
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(kClear);
-    db::Recordset consignments = connection.query(kConsignments, {from, dayAfter(to)});
-    for (; !consignments.eof(); consignments.moveNext()) {
-        const db::DateTime tranDate = consignments.field(0).asDateTime();
-        const Code code = split(consignments.field(1).asText());
-        db::Recordset incoming, local, runsheet;
-        if (code.consignmentNo) {
-            const std::int64_t n = *code.consignmentNo;
-            incoming = connection.query(kIncoming, {n, code.origin, n, code.origin});
-            local = connection.query(kLocal, {n, code.origin});
-            runsheet = connection.query(kRunsheet, {n, code.origin});
+    RefillRunRows(connection, kTable, [&] {
+        db::Recordset consignments = connection.query(kConsignments, {from, dayAfter(to)});
+        for (; !consignments.eof(); consignments.moveNext()) {
+            const db::DateTime tranDate = consignments.field(0).asDateTime();
+            const Code code = split(consignments.field(1).asText());
+            db::Recordset incoming, local, runsheet;
+            if (code.consignmentNo) {
+                const std::int64_t n = *code.consignmentNo;
+                incoming = connection.query(kIncoming, {n, code.origin, n, code.origin});
+                local = connection.query(kLocal, {n, code.origin});
+                runsheet = connection.query(kRunsheet, {n, code.origin});
+            }
+            auto of = [](const db::Recordset& rows, std::size_t field) {
+                return rows.fieldCount() == 0 || rows.eof() ? db::Value() : rows.field(field);
+            };
+            connection.execute(kInsert, {tranDate.dateOnly(), code.origin, code.number, of(incoming, 0),
+                                         of(incoming, 1), of(incoming, 2), of(incoming, 3), of(local, 0),
+                                         of(local, 1), of(local, 2), of(local, 3), of(runsheet, 0), of(runsheet, 1),
+                                         of(runsheet, 2), of(runsheet, 3), of(runsheet, 4), of(runsheet, 5),
+                                         amountOr0(of(runsheet, 6)), amountOr0(consignments.field(2)), of(local, 4),
+                                         of(incoming, 4)});
         }
-        auto of = [](const db::Recordset& rows, std::size_t field) {
-            return rows.fieldCount() == 0 || rows.eof() ? db::Value() : rows.field(field);
-        };
-        connection.execute(kInsert, {tranDate.dateOnly(), code.origin, code.number, of(incoming, 0), of(incoming, 1),
-                                     of(incoming, 2), of(incoming, 3), of(local, 0), of(local, 1), of(local, 2),
-                                     of(local, 3), of(runsheet, 0), of(runsheet, 1), of(runsheet, 2),
-                                     of(runsheet, 3), of(runsheet, 4), of(runsheet, 5), amountOr0(of(runsheet, 6)),
-                                     amountOr0(consignments.field(2)), of(local, 4), of(incoming, 4)});
-    }
-    transaction.commit();
+    });
     return {};
 }
 

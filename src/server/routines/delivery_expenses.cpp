@@ -1,10 +1,12 @@
 // The delivery-expense routines: the delivered consignments of a period to
 // invoice, and the weights and amounts received from and sent to each city,
-// each filling its work table for the PC that runs it only; and the posting
+// each filling its work table for the run of the program that runs it only
+// (work_rows.h); and the posting
 // of a delivery charge to the accounts.
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <string>
 
@@ -16,14 +18,14 @@ constexpr std::string_view kDeliveryDetails = "sp_RO_DELIVERY_EXP_DETAILS";
 constexpr std::string_view kCumulative = "SP_DELIVERY_EXPENSES_CUM_RPT";
 constexpr std::string_view kPostIncoming = "SP_INSERT_INCOMING_CONSIGNMENTS";
 
-constexpr std::string_view kClearDeliveries = "DELETE FROM TMP_TBL_DRS_CARGO_DETAILS WHERE MACHINE_NAME = CLIENT_HOST()";
+constexpr std::string_view kDeliveries = "TMP_TBL_DRS_CARGO_DETAILS";
 // The delivered run sheet lines of the period not yet on a cargo invoice,
 // weighed as their incoming manifest line has them (the run sheet line's
 // weight when there is none).
 constexpr std::string_view kFillDeliveries =
     "INSERT INTO TMP_TBL_DRS_CARGO_DETAILS "
-    "(MACHINE_NAME, CONNO, IMF_WEIGHT, RUNSHEETDATE, RUNSHEETNO, NOOFPCS, REGION) "
-    "SELECT CLIENT_HOST(), trim(r.Origin) || CAST(r.ConsignmentNo AS TEXT), "
+    "(MACHINE_NAME, RunKey, FilledAt, CONNO, IMF_WEIGHT, RUNSHEETDATE, RUNSHEETNO, NOOFPCS, REGION) "
+    "SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), trim(r.Origin) || CAST(r.ConsignmentNo AS TEXT), "
     "COALESCE((SELECT MAX(m.Weight) FROM VW_IMF_DOC_HOTC_DETAILS m "
     "WHERE m.Origin = r.Origin AND m.ConsignmentNo = r.ConsignmentNo), r.Weight, 0), "
     "r.RunsheetDate, r.RunsheetNo, COALESCE(r.NoOfPcs, 1), c.Region "
@@ -31,13 +33,14 @@ constexpr std::string_view kFillDeliveries =
     "WHERE r.ReasonCode = 'DE' AND COALESCE(r.CARGO_INV_STATUS, 0) = 0 AND r.RunsheetNo > 0 "
     "AND r.RunsheetDate >= ? AND r.RunsheetDate <= ?";
 
-constexpr std::string_view kClearCumulative = "DELETE FROM tbl_DEL_EXP_CUM_DET WHERE MACHINE_NAME = CLIENT_HOST()";
+constexpr std::string_view kCumulativeTable = "tbl_DEL_EXP_CUM_DET";
 // Per city: the consignments received from it on incoming manifests and
 // those booked to it, weighed and charged as the two views have them.
 constexpr std::string_view kFillCumulative =
     "INSERT INTO tbl_DEL_EXP_CUM_DET "
-    "(MACHINE_NAME, REGION, CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT) "
-    "SELECT CLIENT_HOST(), c.Region, t.Code, c.CityName, SUM(t.ImfWeight), SUM(t.OmfWeight), "
+    "(MACHINE_NAME, RunKey, FilledAt, REGION, CITYCODE, CITYNAME, IMF_WEIGHT, OMF_WEIGHT, IMF_AMOUNT, OMF_AMOUNT) "
+    "SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), c.Region, t.Code, c.CityName, SUM(t.ImfWeight), "
+    "SUM(t.OmfWeight), "
     "SUM(t.ImfAmount), SUM(t.OmfAmount) FROM ("
     "SELECT Origin AS Code, COALESCE(Weight, 0) AS ImfWeight, 0 AS OmfWeight, Amount AS ImfAmount, "
     "0 AS OmfAmount FROM VW_RO_DELIVERY_EXP_DETAILS WHERE ManifestDate >= ? AND ManifestDate <= ? "
@@ -47,10 +50,10 @@ constexpr std::string_view kFillCumulative =
     ") t LEFT JOIN CityMaster c ON c.CityCode = t.Code "
     "GROUP BY t.Code, c.Region, c.CityName";
 
-// Replaces this PC's rows of a work table by what `fill` selects for the
+// Replaces this run's rows of a work table by what `fill` selects for the
 // period given as the routine's From and To dates.
 db::Recordset refill(std::string_view routine, db::Connection& connection, std::vector<db::Parameter>& p,
-                     std::string_view clear, std::string_view fill, int periodsInFill) {
+                     std::string_view table, std::string_view fill, int periodsInFill) {
     requireParameterCount(routine, p, 2);
     const db::DateTime from = dateInput(routine, p, 0).dateOnly();
     const db::DateTime to = dateInput(routine, p, 1).dateOnly();
@@ -59,19 +62,16 @@ db::Recordset refill(std::string_view routine, db::Connection& connection, std::
         period.push_back(from);
         period.push_back(to);
     }
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(clear);
-    connection.execute(fill, period);
-    transaction.commit();
+    RefillRunRows(connection, table, [&] { connection.execute(fill, period); });
     return {};
 }
 
 db::Recordset deliveryDetails(db::Connection& connection, std::vector<db::Parameter>& p) {
-    return refill(kDeliveryDetails, connection, p, kClearDeliveries, kFillDeliveries, 1);
+    return refill(kDeliveryDetails, connection, p, kDeliveries, kFillDeliveries, 1);
 }
 
 db::Recordset cumulative(db::Connection& connection, std::vector<db::Parameter>& p) {
-    return refill(kCumulative, connection, p, kClearCumulative, kFillCumulative, 2);
+    return refill(kCumulative, connection, p, kCumulativeTable, kFillCumulative, 2);
 }
 
 // A charge is recorded once per origin, consignment and incoming manifest

@@ -1,11 +1,12 @@
 // Incoming_Mismatch_Rpt: the incoming manifest lines, documents and
 // parcels, of one manifest date whose consignment stands neither on a run
 // sheet line of the run sheet period nor on an outgoing manifest line of the
-// outgoing manifest period. It replaces the rows of the PC that runs it
-// only, in one transaction.
+// outgoing manifest period. It replaces the rows of the run of the program
+// that runs it only (work_rows.h).
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <string>
 
@@ -15,13 +16,14 @@ namespace {
 
 constexpr std::string_view kRoutine = "Incoming_Mismatch_Rpt";
 
-constexpr std::string_view kClear = "DELETE FROM Run_IMF_Mismatch WHERE MachineName = CLIENT_HOST()";
+constexpr std::string_view kTable = "Run_IMF_Mismatch";
 
 // The lines of one manifest table; the dates bound in the order IMF date,
 // run sheet from and to, outgoing manifest from and to.
 std::string linesOf(const db::Dialect& dialect, const char* table) {
     const std::string origin = dialect.asTextColumn("trim(i.Origin)");
-    return std::string("SELECT CLIENT_HOST(), i.ManifestDate, COALESCE(i.Destination, ''), i.SerialNo, i.Origin, "
+    return std::string("SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), i.ManifestDate, "
+                       "COALESCE(i.Destination, ''), i.SerialNo, i.Origin, "
                        "i.ConsignmentNo, COALESCE(i.Weight, 0), i.Status, i.Remarks, i.MachineId, "
                        "COALESCE(i.ManifestBy, i.CreateUser), i.CreateDate FROM ") +
            table +
@@ -35,8 +37,8 @@ std::string linesOf(const db::Dialect& dialect, const char* table) {
 }
 
 std::string fill(const db::Dialect& dialect) {
-    return "INSERT INTO Run_IMF_Mismatch (MachineName, ManifestDate, Destination, SerialNo, Origin, ConsignmentNo, "
-           "Weight, Status, Remarks, MachineId, CreateUser, EntryTime) " +
+    return "INSERT INTO Run_IMF_Mismatch (MachineName, RunKey, FilledAt, ManifestDate, Destination, SerialNo, "
+           "Origin, ConsignmentNo, Weight, Status, Remarks, MachineId, CreateUser, EntryTime) " +
            linesOf(dialect, "Run_Manifest") + " UNION ALL " + linesOf(dialect, "Run_HOTCManifest");
 }
 
@@ -46,10 +48,7 @@ db::Recordset incomingMismatch(db::Connection& connection, std::vector<db::Param
     for (std::size_t i = 0; i < 5; ++i) dates.emplace_back(dateInput(kRoutine, p, i).dateOnly());
     db::Params both = dates;
     both.insert(both.end(), dates.begin(), dates.end());
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(kClear);
-    connection.execute(fill(connection.dialect()), both);
-    transaction.commit();
+    RefillRunRows(connection, kTable, [&] { connection.execute(fill(connection.dialect()), both); });
     return {};
 }
 

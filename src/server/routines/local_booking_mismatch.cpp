@@ -4,11 +4,12 @@
 // every local run sheet line of its consignment in a run sheet period, or
 // with none (RS_Date empty). SP_LOCAL_DOCS_MISMATCH_RPT: the local run
 // sheet lines of a run sheet period whose consignment has no booking in a
-// booking period. Each replaces the rows of the PC that runs it only, in one
-// transaction.
+// booking period. Each replaces the rows of the run of the program that runs
+// it only (work_rows.h).
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <array>
 #include <string>
@@ -26,10 +27,11 @@ constexpr const char* kLocalLine = "EXISTS (SELECT 1 FROM VERURORAZIRIRE..Branch
 // The dates bound in the order booking from and to, run sheet from and to.
 const std::string& bookings() {
     static const std::string sql =
-        std::string("INSERT INTO tbl_Local_Booking_Mismatch_Rpt_Temp (MachineName, Bk_Date, ConsignmentNo, "
-                    "Destination, Weight, TranMode, BMode, Branch, Create_User, Create_Date, RS_Date, ACode, scode, "
-                    "RSOrigin, RSNo, SNo, DStatus, RCode, BRSNo, PG_No) "
-                    "SELECT CLIENT_HOST(), b.Bk_Date, b.ConsignmentNo, b.Destination, b.Weight, b.TranMode, b.BMode, "
+        std::string("INSERT INTO tbl_Local_Booking_Mismatch_Rpt_Temp (MachineName, RunKey, FilledAt, Bk_Date, "
+                    "ConsignmentNo, Destination, Weight, TranMode, BMode, Branch, Create_User, Create_Date, RS_Date, "
+                    "ACode, scode, RSOrigin, RSNo, SNo, DStatus, RCode, BRSNo, PG_No) "
+                    "SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), b.Bk_Date, b.ConsignmentNo, b.Destination, "
+                    "b.Weight, b.TranMode, b.BMode, "
                     "b.Branch, b.Create_User, b.Create_Date, r.RunsheetDate, r.AreaCode, r.StaffCode, r.Origin, "
                     "r.RunsheetNo, r.SerialNo, r.DeliveryStatus, r.ReasonCode, r.Bar_RSNo, r.PageNo "
                     "FROM tbl_Local_Booking b LEFT JOIN RunsheetDetails r ON r.ConsignmentNo = b.ConsignmentNo AND "
@@ -41,10 +43,11 @@ const std::string& bookings() {
 // The dates bound in the order run sheet from and to, booking from and to.
 const std::string& documents() {
     static const std::string sql =
-        std::string("INSERT INTO tbl_Local_Mismatch_Rpt_Temp (MachineName, RUNSHEETDATE, ORIGIN, CONSIGNMENTNO, "
-                    "RUNSHEETNO, SERIALNO, DELIVERYSTATUS, REASONCODE, RTN_POD_DATE, BRANCHCODE, AREANAME, "
-                    "PODSCANTIME, WEIGHT, BAR_RSNO, PAGENO, CREATE_USER, CREATE_DATE) "
-                    "SELECT CLIENT_HOST(), r.RunsheetDate, r.Origin, r.ConsignmentNo, r.RunsheetNo, r.SerialNo, "
+        std::string("INSERT INTO tbl_Local_Mismatch_Rpt_Temp (MachineName, RunKey, FilledAt, RUNSHEETDATE, ORIGIN, "
+                    "CONSIGNMENTNO, RUNSHEETNO, SERIALNO, DELIVERYSTATUS, REASONCODE, RTN_POD_DATE, BRANCHCODE, "
+                    "AREANAME, PODSCANTIME, WEIGHT, BAR_RSNO, PAGENO, CREATE_USER, CREATE_DATE) "
+                    "SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), r.RunsheetDate, r.Origin, r.ConsignmentNo, "
+                    "r.RunsheetNo, r.SerialNo, "
                     "r.DeliveryStatus, r.ReasonCode, r.ReturnPODDate, r.BranchCode, r.AreaName, r.PODScanTime, "
                     "r.Weight, r.Bar_RSNo, r.PageNo, r.CreateUser, r.CreateDate FROM RunsheetDetails r "
                     "WHERE r.RunsheetDate >= ? AND r.RunsheetDate <= ? AND ") +
@@ -54,7 +57,7 @@ const std::string& documents() {
     return sql;
 }
 
-// Replaces this PC's rows of `table` by those `fill` selects; `order` gives
+// Replaces this run's rows of `table` by those `fill` selects; `order` gives
 // the routine's parameter bound at each place of the statement.
 db::Recordset refill(std::string_view routine, const char* table, const std::string& fill,
                      const std::array<std::size_t, 4>& order, db::Connection& connection,
@@ -62,10 +65,7 @@ db::Recordset refill(std::string_view routine, const char* table, const std::str
     requireParameterCount(routine, p, 4);
     db::Params dates;
     for (std::size_t at : order) dates.emplace_back(dateInput(routine, p, at).dateOnly());
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(std::string("DELETE FROM ") + table + " WHERE MachineName = CLIENT_HOST()");
-    connection.execute(fill, dates);
-    transaction.commit();
+    RefillRunRows(connection, table, [&] { connection.execute(fill, dates); });
     return {};
 }
 

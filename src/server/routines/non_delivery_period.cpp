@@ -4,11 +4,12 @@
 // once, misroutes too; it is local when its destination is the company's
 // city, every other one (no destination included) counts under Others. The
 // branch and the reason, when given, narrow the actions. It replaces the
-// rows of the PC that runs it only, in one transaction.
+// rows of the run of the program that runs it only (work_rows.h).
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <array>
 #include <string>
@@ -50,14 +51,14 @@ constexpr std::array<SummaryKind, 2> kSummaries = {{
 }};
 constexpr std::string_view kConsignments = "ConsignmentNo";
 
-constexpr std::string_view kClearSummary = "DELETE FROM NonDelivery_temp WHERE PCName = CLIENT_HOST()";
-constexpr std::string_view kClearConsignments = "DELETE FROM NonDeliveryCosignment_temp WHERE PCName = CLIENT_HOST()";
+constexpr std::string_view kSummaryTable = "NonDelivery_temp";
+constexpr std::string_view kConsignmentTable = "NonDeliveryCosignment_temp";
 
 // The company's city comes first, then the conditions of kActions.
 std::string summaryFill(const SummaryKind& kind, const std::string& conditions) {
     const std::string code = "COALESCE(n." + std::string(kind.column) + ", '')";
-    return "INSERT INTO NonDelivery_temp (PCName, Code, Name, Locals, Others, NonDelivery) "
-           "SELECT CLIENT_HOST(), g.Code, COALESCE(" +
+    return "INSERT INTO NonDelivery_temp (PCName, RunKey, FilledAt, Code, Name, Locals, Others, NonDelivery) "
+           "SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), g.Code, COALESCE(" +
            std::string(kind.name) +
            ", ''), g.Locals, g.Total - g.Locals, g.Total FROM (SELECT " + code +
            " AS Code, SUM(CASE WHEN n.Destination = ? THEN 1 ELSE 0 END) AS Locals, COUNT(*) AS Total" +
@@ -67,8 +68,9 @@ std::string summaryFill(const SummaryKind& kind, const std::string& conditions) 
 // One row per action, its branch's name and its destination's first city
 // code joined once rather than looked up row by row.
 std::string consignmentFill(const std::string& conditions) {
-    return "INSERT INTO NonDeliveryCosignment_temp (PCName, Code, Name, Orgin, Consignment, Reason) "
-           "SELECT CLIENT_HOST(), COALESCE(n.BranchCode, ''), COALESCE(b.BranchName, ''), COALESCE(c.CityCode, ''), "
+    return "INSERT INTO NonDeliveryCosignment_temp (PCName, RunKey, FilledAt, Code, Name, Orgin, Consignment, Reason) "
+           "SELECT CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), COALESCE(n.BranchCode, ''), COALESCE(b.BranchName, ''), "
+           "COALESCE(c.CityCode, ''), "
            "CAST(n.ConsignNo AS TEXT), COALESCE(n.ReasonCode, '')" +
            std::string(kActionTable) + std::string(kBranchAndCity) + conditions;
 }
@@ -102,10 +104,9 @@ db::Recordset periodCounts(db::Connection& connection, std::vector<db::Parameter
         conditions += kOfReason;
         params.push_back(reason);
     }
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(summary ? kClearSummary : kClearConsignments);
-    connection.execute(summary ? summaryFill(*summary, conditions) : consignmentFill(conditions), params);
-    transaction.commit();
+    const std::string fill = summary ? summaryFill(*summary, conditions) : consignmentFill(conditions);
+    RefillRunRows(connection, summary ? kSummaryTable : kConsignmentTable,
+                  [&] { connection.execute(fill, params); });
     return {};
 }
 

@@ -1,10 +1,12 @@
 // Run_Time_sheet: the time sheet of one date, one row per branch with the
 // first and last local manifest line entered ("PTP"), run sheet line entered
 // ("PTPR") and DRS return scan ("DRS") of that date, as "hh:mm:ss", into
-// Run_Timesheet_Temp. It replaces the rows of the PC that runs it only.
+// Run_Timesheet_Temp. It replaces the rows of the run of the program that
+// runs it only (work_rows.h).
 
 #include "platform/db/connection.h"
 #include "server/routines/routines.h"
+#include "server/routines/work_rows.h"
 
 #include <array>
 #include <cstdio>
@@ -18,7 +20,7 @@ namespace {
 
 constexpr std::string_view kRoutine = "Run_Time_sheet";
 
-constexpr std::string_view kClear = "DELETE FROM Run_Timesheet_Temp WHERE MachineName = CLIENT_HOST()";
+constexpr std::string_view kTable = "Run_Timesheet_Temp";
 // Each stage's first and last moment of the date by branch; the branch of
 // a run sheet line and of a scan is its run sheet's.
 constexpr std::string_view kLocalManifests =
@@ -36,8 +38,9 @@ constexpr std::string_view kReturnScans =
     "WHERE E.RunsheetDate = ? AND E.DRS_ScanTime IS NOT NULL AND trim(COALESCE(RM.BranchCode, '')) <> '' "
     "GROUP BY trim(RM.BranchCode)";
 constexpr std::string_view kInsert =
-    "INSERT INTO Run_Timesheet_Temp (MachineName, Branch_Code, TimeSheetDate, LM_StartTime, LM_EndTime, "
-    "Run_StartTime, Run_EndTime, Rtn_StartTime, Rtn_EndTime) VALUES (CLIENT_HOST(), ?, ?, ?, ?, ?, ?, ?, ?)";
+    "INSERT INTO Run_Timesheet_Temp (MachineName, RunKey, FilledAt, Branch_Code, TimeSheetDate, LM_StartTime, "
+    "LM_EndTime, Run_StartTime, Run_EndTime, Rtn_StartTime, Rtn_EndTime) "
+    "VALUES (CLIENT_HOST(), CLIENT_RUN(), SERVER_NOW(), ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // A moment as "hh:mm:ss": a date and time (an aggregate may give it as its
 // text), or an entry time kept as text "hh:mm:ss:mmm", whose first eight
@@ -68,15 +71,14 @@ void collect(db::Connection& connection, std::string_view query, const db::DateT
 db::Recordset timeSheet(db::Connection& connection, std::vector<db::Parameter>& p) {
     requireParameterCount(kRoutine, p, 1);
     const db::DateTime day = dateInput(kRoutine, p, 0).dateOnly();
-    db::Transaction transaction(connection, db::Transaction::Mode::JoinOpen);
-    connection.execute(kClear);
-    std::map<std::string, Stages> branches;
-    collect(connection, kLocalManifests, day, 0, branches);
-    collect(connection, kRunsheetLines, day, 1, branches);
-    collect(connection, kReturnScans, day, 2, branches);
-    for (const auto& [branch, times] : branches)
-        connection.execute(kInsert, {branch, day, times[0], times[1], times[2], times[3], times[4], times[5]});
-    transaction.commit();
+    RefillRunRows(connection, kTable, [&] {
+        std::map<std::string, Stages> branches;
+        collect(connection, kLocalManifests, day, 0, branches);
+        collect(connection, kRunsheetLines, day, 1, branches);
+        collect(connection, kReturnScans, day, 2, branches);
+        for (const auto& [branch, times] : branches)
+            connection.execute(kInsert, {branch, day, times[0], times[1], times[2], times[3], times[4], times[5]});
+    });
     return {};
 }
 

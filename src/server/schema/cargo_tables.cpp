@@ -37,17 +37,17 @@ void declareCargoTables(Catalog& catalog) {
                       {}});
 
     // The consignments of a branch and day to price, as the cargo
-    // calculation lists them for the PC that ran it (MACHINE_NAME).
+    // calculation lists them for the run that asked (on the PC MACHINE_NAME).
     catalog.addWorkTable(Table{"cargo_temp",
                       kMonthly,
                       {textColumn("MACHINE_NAME", 50).required(), textColumn("origin", 10),
                        bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("CargoType", 10)},
                       {},
                       {},
-                      {{"MACHINE_NAME"}}});
+                      {{"RunKey"}}});
 
     // Every branch's consignments of a day to price, of one rate set, as
-    // the cargo calculation by rate type lists them for the PC that ran it.
+    // the cargo calculation by rate type lists them for the run that asked.
     catalog.addWorkTable(Table{"cargo_Calc_temp",
                       kMonthly,
                       {textColumn("MACHINE_NAME", 50).required(), textColumn("origin", 10),
@@ -55,7 +55,7 @@ void declareCargoTables(Catalog& catalog) {
                        textColumn("CargoType", 10)},
                       {},
                       {},
-                      {{"MACHINE_NAME"}}});
+                      {{"RunKey"}}});
 
     // Which rate set ("Local" or "Others") applies to a branch's delivery
     // area; an area code is mapped under one branch at most.

@@ -1,5 +1,6 @@
 #include "server/schema/catalog.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <strings.h>
 
@@ -37,6 +38,13 @@ void Catalog::add(Table table) {
 }
 
 void Catalog::addWorkTable(Table table) {
+    table.columns.push_back(textColumn("RunKey", 32).required());
+    table.columns.push_back(dateTimeColumn("FilledAt").required());
+    const bool readByRun = std::ranges::any_of(table.indexes, [](const std::vector<std::string>& index) {
+        return !index.empty() && index.front() == "RunKey";
+    });
+    if (!readByRun)
+        throw std::logic_error("work table " + table.name + " has no index that starts with RunKey");
     workTables_.push_back(table.name);
     add(std::move(table));
 }

@@ -15,8 +15,12 @@ namespace despatchly::server {
 class Catalog {
 public:
     void add(Table table);
-    // A work table: a routine clears and fills it again, the rows of one PC,
-    // for each report it makes.
+    // A work table: a routine clears and fills it again, the rows of one run
+    // of the program, for each report it makes. Its declaration names the
+    // PC's column (routines and peers name the rows by the PC) and an index
+    // that starts with RunKey; the two columns every work table ends with
+    // are added here: RunKey, the run that filled the row (CLIENT_RUN()),
+    // and FilledAt, when (server/routines/work_rows.h).
     void addWorkTable(Table table);
     void add(View view);
     // A function every database of the station offers its statements and

@@ -16,8 +16,7 @@ namespace {
 constexpr DatabaseKind kAdmin = DatabaseKind::Admin;
 constexpr DatabaseKind kMonthly = DatabaseKind::Monthly;
 
-// The work tables keep each PC's rows apart: a routine replaces only the
-// rows of the PC that runs it (CLIENT_HOST()), and readers name their PC.
+// The PC that filled a work table's row (its run is the row's RunKey).
 Column fillingPc() { return textColumn("MACHINE_NAME", 50).required(); }
 
 // The cargo rate per whole kilogram in force on a date (or date and time);
@@ -126,24 +125,24 @@ void declareInvoiceTables(Catalog& catalog) {
 
     // The delivered consignments of a period still to be invoiced, with
     // their incoming manifest weight.
-    catalog.add(Table{"TMP_TBL_DRS_CARGO_DETAILS",
+    catalog.addWorkTable(Table{"TMP_TBL_DRS_CARGO_DETAILS",
                       kMonthly,
                       {fillingPc(), textColumn("CONNO", 30), decimalColumn("IMF_WEIGHT", 12, 3),
                        dateColumn("RUNSHEETDATE"), integerColumn("RUNSHEETNO"), integerColumn("NOOFPCS"),
                        textColumn("REGION", 30)},
                       {},
                       {},
-                      {{"MACHINE_NAME"}}});
+                      {{"RunKey"}}});
 
     // Per city of a period: the weights and amounts received and sent.
-    catalog.add(Table{"tbl_DEL_EXP_CUM_DET",
+    catalog.addWorkTable(Table{"tbl_DEL_EXP_CUM_DET",
                       kMonthly,
                       {fillingPc(), textColumn("REGION", 30), textColumn("CITYCODE", 10), textColumn("CITYNAME", 50),
                        decimalColumn("IMF_WEIGHT", 14, 3), decimalColumn("OMF_WEIGHT", 14, 3),
                        decimalColumn("IMF_AMOUNT", 14, 2), decimalColumn("OMF_AMOUNT", 14, 2)},
                       {},
                       {},
-                      {{"MACHINE_NAME"}}});
+                      {{"RunKey"}}});
 
     catalog.add(cargoRate());
     catalog.add(View{"VW_RO_DELIVERY_EXP_DETAILS", kMonthly, receivedSelect()});

@@ -138,8 +138,8 @@ void declareManifestTables(Catalog& catalog) {
 
     // The local bookings of a period with their run sheet lines of another
     // (RS_Date none when on no run sheet), and the home station's run sheet
-    // lines of a period with no booking of another; each PC's run replaces
-    // its own rows only.
+    // lines of a period with no booking of another; each run of the program
+    // replaces its own rows only.
     catalog.addWorkTable(Table{"tbl_Local_Booking_Mismatch_Rpt_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("Bk_Date"), bigintColumn("ConsignmentNo"),
@@ -151,7 +151,7 @@ void declareManifestTables(Catalog& catalog) {
                        integerColumn("PG_No")},
                       {},
                       {},
-                      {{"MachineName", "Bk_Date"}}});
+                      {{"RunKey", "Bk_Date"}}});
     catalog.addWorkTable(Table{"tbl_Local_Mismatch_Rpt_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("RUNSHEETDATE"), textColumn("ORIGIN", 10),
@@ -162,7 +162,7 @@ void declareManifestTables(Catalog& catalog) {
                        textColumn("CREATE_USER", 30), dateTimeColumn("CREATE_DATE")},
                       {},
                       {},
-                      {{"MachineName", "RUNSHEETDATE"}}});
+                      {{"RunKey", "RUNSHEETDATE"}}});
 
     // Two PCs saving lines of one kind take turns on this row (see the
     // manifest store), so manifest numbers, serials and the duplicate test
@@ -215,7 +215,7 @@ void declareManifestTables(Catalog& catalog) {
 
     // Each run sheet line of a period with its consignment's manifest weight
     // and the manifest table it stands in ("DOC" or "HOTC", none when on
-    // neither); each PC's run replaces its own rows only.
+    // neither); each run of the program replaces its own rows only.
     catalog.addWorkTable(Table{"IMF_TEMP",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), textColumn("ROrigin", 10), textColumn("BranchCode", 15),
@@ -224,10 +224,11 @@ void declareManifestTables(Catalog& catalog) {
                        decimalColumn("IMF_Weight", 12, 3)},
                       {},
                       {},
-                      {{"MachineName", "BranchCode"}}});
+                      {{"RunKey", "BranchCode"}}});
 
     // The run sheet lines of a period whose consignment stands on no
-    // incoming manifest line; each PC's run replaces its own rows only.
+    // incoming manifest line; each run of the program replaces its own rows
+    // only.
     catalog.addWorkTable(Table{"tbl_Runsheet_IMF_Mismatch_Temp",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("RunsheetDate"), textColumn("AreaCode", 10),
@@ -236,12 +237,12 @@ void declareManifestTables(Catalog& catalog) {
                        integerColumn("PageNo"), textColumn("BranchCode", 15)},
                       {},
                       {},
-                      {{"MachineName", "RunsheetDate"}}});
+                      {{"RunKey", "RunsheetDate"}}});
 
     // The incoming manifest lines of a date on neither a run sheet nor an
-    // outgoing manifest of the periods asked; each PC's run replaces its own
-    // rows only. MachineId is the PC the line was entered on.
-    catalog.add(Table{"Run_IMF_Mismatch",
+    // outgoing manifest of the periods asked; each run of the program
+    // replaces its own rows only. MachineId is the PC the line was entered on.
+    catalog.addWorkTable(Table{"Run_IMF_Mismatch",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("ManifestDate"),
                        textColumn("Destination", 10), integerColumn("SerialNo"), textColumn("Origin", 10),
@@ -250,20 +251,20 @@ void declareManifestTables(Catalog& catalog) {
                        dateTimeColumn("EntryTime")},
                       {},
                       {},
-                      {{"MachineName", "ManifestDate"}}});
+                      {{"RunKey", "ManifestDate"}}});
 
     // The parcel lines of a period at or above a least weight, with the rate
     // their delivery is charged at ("OUTER" for an origin classed as an
-    // others destination, else "LOCAL") and their pieces; each PC's run
-    // replaces its own rows only.
-    catalog.add(Table{"Incoming_Cargo_Cum_Rpt",
+    // others destination, else "LOCAL") and their pieces; each run of the
+    // program replaces its own rows only.
+    catalog.addWorkTable(Table{"Incoming_Cargo_Cum_Rpt",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("ManifestDate"), textColumn("Origin", 10),
                        bigintColumn("ConsignmentNo"), decimalColumn("Weight", 10, 3), textColumn("Delvy_Type", 10),
                        integerColumn("NOPCS")},
                       {},
                       {},
-                      {{"MachineName", "ManifestDate"}}});
+                      {{"RunKey", "ManifestDate"}}});
 
     // The masters of the manifest lines' lists, declared here until their
     // master screens declare them.

@@ -26,22 +26,22 @@ void declareNonDeliveryTables(Catalog& catalog) {
                       {{"NDDate"}, {"ConsignNo"}}});
 
     // The period report's counts (NonDelivery): one row per reason or per
-    // branch, and one per action of the consignment-wise kind, each PC's rows
-    // its own.
+    // branch, and one per action of the consignment-wise kind, each run's
+    // rows its own.
     catalog.addWorkTable(Table{"NonDelivery_temp",
                       DatabaseKind::Monthly,
                       {textColumn("PCName", 50).required(), textColumn("Code", 15), textColumn("Name", 60),
                        bigintColumn("Locals"), bigintColumn("Others"), bigintColumn("NonDelivery")},
                       {},
                       {},
-                      {{"PCName"}}});
+                      {{"RunKey"}}});
     catalog.addWorkTable(Table{"NonDeliveryCosignment_temp",
                       DatabaseKind::Monthly,
                       {textColumn("PCName", 50).required(), textColumn("Code", 15), textColumn("Name", 60),
                        textColumn("Orgin", 10), textColumn("Consignment", 20), textColumn("Reason", 10)},
                       {},
                       {},
-                      {{"PCName"}}});
+                      {{"RunKey"}}});
 
     // PCs storing a reminder take turns on this row, so the duplicate test
     // and the insert of one date, consignment and origin never race.

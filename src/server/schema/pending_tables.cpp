@@ -42,13 +42,14 @@ void declarePendingTables(Catalog& catalog) {
     addTextStamps(entry);
     catalog.add(std::move(entry));
 
-    // The counts of a period by reason, one set of rows a PC.
+    // The counts of a period by reason, one set of rows a run.
     catalog.addWorkTable(Table{"PostcardEntryCount_temp",
                       kMonthly,
                       {textColumn("PCName", 50).required(), textColumn("Reason", 30), integerColumn("Locals"),
                        integerColumn("Others")},
                       {},
-                      {}});
+                      {},
+                      {{"RunKey"}}});
 }
 
 } // namespace despatchly::server

@@ -38,9 +38,9 @@ void declareReceivingTables(Catalog& catalog) {
                       {"LockName"},
                       {}});
 
-    // The counts of a date per branch; each PC's run replaces its own rows
-    // only, so two PCs counting different dates each read their own.
-    catalog.add(Table{"tbl_Non_Delivery_Cum_Temp2",
+    // The counts of a date per branch; each run of the program replaces its
+    // own rows only, so two PCs counting different dates each read their own.
+    catalog.addWorkTable(Table{"tbl_Non_Delivery_Cum_Temp2",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("ReportDate"),
                        textColumn("BranchCode", 15), bigintColumn("Tot_Non_Delvy_Docs"),
@@ -48,7 +48,7 @@ void declareReceivingTables(Catalog& catalog) {
                        bigintColumn("Branch_Docs"), bigintColumn("Return_Docs"), bigintColumn("Misroute_Docs")},
                       {},
                       {},
-                      {{"MachineName", "BranchCode"}}});
+                      {{"RunKey", "BranchCode"}}});
 
     // Filled by the SMS gateway; the program only reads it.
     catalog.add(Table{"TBL_SMS_CONSIGNMENT_DETAILS",

@@ -107,15 +107,15 @@ void declareRunsheetTables(Catalog& catalog) {
 
     // The reason-wise counts of a run sheet period, per branch: the four
     // summary rows (A0Total_Docs, A1Tot_Delvy_Docs, A2Tot_NonDelvy_Docs,
-    // A3Difference) and one row per non-delivery reason. Each PC's run
-    // replaces its own rows only, marked with the period it counted.
-    catalog.add(Table{"tbl_Runsheet_Reason_Temp2",
+    // A3Difference) and one row per non-delivery reason. Each run of the
+    // program replaces its own rows only, marked with the period it counted.
+    catalog.addWorkTable(Table{"tbl_Runsheet_Reason_Temp2",
                       kMonthly,
                       {textColumn("MachineName", 50).required(), dateColumn("FromDate"), dateColumn("ToDate"),
                        textColumn("BranchCode", 15), textColumn("Reason", 30), bigintColumn("Total_NonDelvd_Docs")},
                       {},
                       {},
-                      {{"MachineName", "BranchCode"}}});
+                      {{"RunKey", "BranchCode"}}});
 
     // The bookings; run sheet entry reads a booking by its number.
     Table invoice{"Invoice",
@@ -163,10 +163,8 @@ void declareRunsheetTables(Catalog& catalog) {
                       {"RefNo"},
                       {}});
 
-    // The COD consignments on run sheets, by their code as the COD master
-    // keys them.
     // The COD-DRS report's work table, filled by sp_COD_Details_Rpt: each
-    // PC's rows of the last period it ran the routine for.
+    // run's rows of the last period it ran the routine for.
     catalog.addWorkTable(Table{"tbl_COD_Delivery_Det_Temp",
                       kMonthly,
                       {textColumn("PCName", 50).required(), dateColumn("TRANDATE"), textColumn("ORIGIN", 10),
@@ -178,8 +176,11 @@ void declareRunsheetTables(Catalog& catalog) {
                        decimalColumn("COD_AMOUNT", 12, 2), decimalColumn("RO_COD_AMOUNT", 12, 2),
                        decimalColumn("LMF_WEIGHT", 10, 3), textColumn("IMF_BRANCH", 15)},
                       {},
-                      {}});
+                      {},
+                      {{"RunKey"}}});
 
+    // The COD consignments on run sheets, by their code as the COD master
+    // keys them.
     catalog.add(View{"VW_RUNSHEET_COD", kMonthly,
                      "SELECT trim(Origin) || CAST(ConsignmentNo AS TEXT) AS CONSIGNMENTNO, RunsheetDate AS RUNSHEETDATE "
                      "FROM RunsheetDetails WHERE Origin = 'COD'"});
@@ -233,7 +234,7 @@ void declareRunsheetTables(Catalog& catalog) {
                       {}});
 
     // The time sheet report's work table, filled by Run_Time_sheet: each
-    // PC's branches of the last date it asked for, the start and end of the
+    // run's branches of the last date it asked for, the start and end of the
     // local manifest, run sheet entry and DRS return scans as "hh:mm:ss".
     catalog.addWorkTable(Table{"Run_Timesheet_Temp",
                       kMonthly,
@@ -243,7 +244,7 @@ void declareRunsheetTables(Catalog& catalog) {
                        textColumn("Rtn_StartTime", 12), textColumn("Rtn_EndTime", 12)},
                       {},
                       {},
-                      {{"MachineName"}}});
+                      {{"RunKey"}}});
 }
 
 } // namespace despatchly::server

@@ -25,6 +25,12 @@ TEST(StatementText, MapsPlaceholdersAndTheAdministrationQualifierOutsideQuotes) 
          "SELECT 'VERURORAZIRIRE..X ?', \"what?\" -- why?\nFROM t /* ? */ WHERE c = ?", 1},
         {"SELECT 'it''s ?' FROM XVERURORAZIRIRE..T", "SELECT 'it''s ?' FROM XVERURORAZIRIRE..T",
          "SELECT 'it''s ?' FROM XVERURORAZIRIRE..T", 0},
+        // The run's key: the session's own on the server, a function of the
+        // connection on SQLite.
+        {"DELETE FROM T WHERE RunKey = client_run() AND Note <> 'CLIENT_RUN()' AND MY_CLIENT_RUN() = ?",
+         "DELETE FROM T WHERE RunKey = CAST(current_setting('despatchly.client_run') AS citext) AND Note <> "
+         "'CLIENT_RUN()' AND MY_CLIENT_RUN() = $1",
+         "DELETE FROM T WHERE RunKey = client_run() AND Note <> 'CLIENT_RUN()' AND MY_CLIENT_RUN() = ?", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -173,8 +173,7 @@ TEST_F(ReasonWiseReportTest, AReasonCodeThatReadsAsSqlIsAColumnLikeAnyOther) {
 // PC-2 processes another period while this PC's counts wait for Show; each
 // Show reads its own PC's rows.
 TEST_F(ReasonWiseReportTest, TwoPcsProcessingDifferentPeriodsEachShowTheirOwn) {
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     std::unique_ptr<db::Connection> pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmReasonWiseReport& screen) {
         // Both Process at once.

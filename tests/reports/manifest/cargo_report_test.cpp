@@ -349,8 +349,7 @@ TEST_F(CargoReportTest, TheWorkbookIsNamedAndHeadedFromTheShow) {
 
 TEST_F(CargoReportTest, TwoPcsProcessingDifferentPeriodsAtOnceEachShowTheirOwn) {
     addParcelLines({{.origin = "BLR"}, {.origin = "MAA", .day = Today() - std::chrono::days{1}}});
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmIHOTCRpt& screen) {
         std::thread theirs([&] {
@@ -371,7 +370,7 @@ TEST_F(CargoReportTest, TwoPcsProcessingDifferentPeriodsAtOnceEachShowTheirOwn) 
         driver.click("cmdShow");
         EXPECT_EQ(takePrompts(), Lines{"RECORDS NOT FOUND"}) << "the other PC's line is not this PC's";
     });
-    db::Recordset theirs = pc2->query("SELECT Origin FROM Incoming_Cargo_Cum_Rpt WHERE MachineName = CLIENT_HOST()");
+    db::Recordset theirs = pc2->query("SELECT Origin FROM Incoming_Cargo_Cum_Rpt WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asText(), "MAA");
     theirs.moveNext();

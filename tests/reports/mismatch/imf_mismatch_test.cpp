@@ -183,8 +183,7 @@ TEST_F(ImfMismatchTest, TheProgressBarCyclesFromOneToAHundred) {
 TEST_F(ImfMismatchTest, TwoPcsShowingDifferentDaysAtOnceEachListTheirOwn) {
     line("Run_Manifest", kImfDay, "DEL", 201, "1.000");
     line("Run_Manifest", kImfDay - days{2}, "DEL", 202, "1.000");
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmIMFMismatchRpt& screen) {
         std::thread theirs([&] {
@@ -198,7 +197,7 @@ TEST_F(ImfMismatchTest, TwoPcsShowingDifferentDaysAtOnceEachListTheirOwn) {
         theirs.join();
         EXPECT_EQ(listed(screen.msgManifest), Lines{"DEL201"});
     });
-    db::Recordset theirs = pc2->query("SELECT ConsignmentNo FROM Run_IMF_Mismatch WHERE MachineName = CLIENT_HOST()");
+    db::Recordset theirs = pc2->query("SELECT ConsignmentNo FROM Run_IMF_Mismatch WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asInteger(), 202);
     theirs.moveNext();

@@ -217,8 +217,7 @@ TEST_F(LocalBookingTest, ThePeriodsAreCheckedOnEnterAndAtProcess) {
 }
 
 TEST_F(LocalBookingTest, TwoPcsProcessingDifferentPeriodsAtOnceEachShowTheirOwn) {
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open("mnu_local_booking_rpt", "frmLocalBookingRpt", [&](frmLocalBookingRpt& screen) {
         keyDates(screen);
@@ -237,7 +236,7 @@ TEST_F(LocalBookingTest, TwoPcsProcessingDifferentPeriodsAtOnceEachShowTheirOwn)
         EXPECT_EQ(listed(screen.msgGrid, 2, 10), (Lines{"1 301 13-01-2025", "2 302 ", "3 305 "}));
     });
     db::Recordset theirs = pc2->query(
-        "SELECT ConsignmentNo, RS_Date FROM tbl_Local_Booking_Mismatch_Rpt_Temp WHERE MachineName = CLIENT_HOST()");
+        "SELECT ConsignmentNo, RS_Date FROM tbl_Local_Booking_Mismatch_Rpt_Temp WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asInteger(), 303);
     EXPECT_TRUE(theirs.field(1).isNull());

@@ -265,8 +265,7 @@ TEST_F(RunvsImfTest, AnUnreachablePrinterClosesTheScreen) {
 TEST_F(RunvsImfTest, TwoPcsShowingDifferentPeriodsAtOnceEachListTheirOwn) {
     line(Today(), {.consignment = 101});
     line(Today() - days{6}, {.consignment = 102});
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmRunvsIMF& screen) {
         std::thread theirs([&] {
@@ -282,7 +281,7 @@ TEST_F(RunvsImfTest, TwoPcsShowingDifferentPeriodsAtOnceEachListTheirOwn) {
         EXPECT_EQ(pages().at(0).back().find("102"), std::string::npos);
     });
     db::Recordset theirs =
-        pc2->query("SELECT ConsignmentNo FROM tbl_Runsheet_IMF_Mismatch_Temp WHERE MachineName = CLIENT_HOST()");
+        pc2->query("SELECT ConsignmentNo FROM tbl_Runsheet_IMF_Mismatch_Temp WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asInteger(), 102);
     theirs.moveNext();

@@ -14,6 +14,7 @@
 #include "platform/ui/keys.h"
 #include "reports/mismatch/frm_weight_mismatch.h"
 #include "server/database_names.h"
+#include "support/pc_processes.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +70,13 @@ protected:
         for (; !rows.eof(); rows.moveNext()) found.push_back(rows.field(0).asDecimal(3).toString());
         return found;
     }
-    // The period from kWeightFrom to today keyed in, then Process.
-    void process(frmWeightMismatch& screen) {
-        screen.dtpFromDate.setValue(At(kWeightFrom));
+    // The period from `from` to `to` (kWeightFrom to today) keyed in, then
+    // Process.
+    void process(frmWeightMismatch& screen, local_days from = kWeightFrom, local_days to = Today()) {
+        screen.dtpFromDate.setValue(At(from));
         driver.focus("dtpFromDate");
         driver.press(ui::key::Return);
-        screen.dtpToDate.setValue(At(Today()));
+        screen.dtpToDate.setValue(At(to));
         driver.press(ui::key::Return);
         driver.click("cmdProcess");
     }
@@ -97,6 +99,14 @@ protected:
         for (int r = 1; r < grid.rows(); ++r)
             if (!grid.textMatrix(r, 0).empty()) codes.push_back(grid.textMatrix(r, 5));
         return codes;
+    }
+    // Every pair the work table holds for this run, without an option, in
+    // consignment order.
+    Lines everyPair(frmWeightMismatch& screen) {
+        show(screen, "", ">=", "");
+        Lines all = listed(screen.msgGrid);
+        std::sort(all.begin(), all.end());
+        return all;
     }
 
     int serial_ = 1;
@@ -388,8 +398,7 @@ TEST_F(WeightUpdateTest, AFailureMidwayLeavesEveryWeightAsItWas) {
 }
 
 TEST_F(WeightUpdateTest, TwoPcsCorrectingTheSameLinesEachWriteWhole) {
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmWeightMismatch& screen) {
         showAll(screen);
@@ -413,8 +422,7 @@ TEST_F(WeightUpdateTest, TwoPcsCorrectingTheSameLinesEachWriteWhole) {
 }
 
 TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {
-    db::ServerSettings other = station.settings();
-    other.clientHost = "PC-2";
+    const db::ServerSettings other = testing::OtherPc(station.settings(), "PC-2");
     auto pc2 = db::Connection::open(other, testing::kTestMonth, server::kMonthConnectionTimeout);
     open([&](frmWeightMismatch& screen) {
         std::thread theirs([&] {
@@ -432,7 +440,7 @@ TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {
         EXPECT_EQ(ours, (Lines{"BLR1003", "BLR1004", "DEL1001", "DEL1002"}));
     });
     db::Recordset theirs =
-        pc2->query("SELECT ConNo, DocType, Run_Weight, IMF_Weight FROM IMF_TEMP WHERE MachineName = CLIENT_HOST()");
+        pc2->query("SELECT ConNo, DocType, Run_Weight, IMF_Weight FROM IMF_TEMP WHERE RunKey = CLIENT_RUN()");
     ASSERT_FALSE(theirs.eof());
     EXPECT_EQ(theirs.field(0).asText(), "AMD1005");
     EXPECT_EQ(theirs.field(1).asText(), "DOC");
@@ -440,6 +448,56 @@ TEST_F(WeightMonthTest, TwoPcsPairingDifferentPeriodsAtOnceEachShowTheirOwn) {
     EXPECT_EQ(theirs.field(3).asDecimal(3).toString(), "1.000");
     theirs.moveNext();
     EXPECT_TRUE(theirs.eof());
+}
+
+// Two PCs of one computer name (set up from one image) and a third of
+// another name pair the weights at the same moment, each its own period,
+// while this PC's pairs of an earlier Process wait for a Show; on
+// PostgreSQL each fill is held open a while, so a clear-out meets another
+// PC's open fill. Each lists the pairs of its own period, this PC still
+// those of its day, and this PC's Process again replaces its pairs.
+TEST_F(WeightMonthTest, PcsOfOneNamePairingAtOnceEachShowTheirOwnPeriod) {
+    const Lines day = {"AMD1005"};
+    open([&](frmWeightMismatch& screen) {
+        process(screen, Today() - days{5}, Today() - days{5});
+        EXPECT_EQ(everyPair(screen), day);
+    });
+    struct Pc {
+        std::string host;  // empty: this station's computer name
+        local_days from, to;
+        Lines pairs;
+    };
+    const std::vector<Pc> pcs = {
+        {"", kWeightFrom, Today(), {"BLR1003", "BLR1004", "DEL1001", "DEL1002"}},
+        {"", Today() - days{5}, Today(), {"AMD1005", "BLR1003", "BLR1004", "DEL1001", "DEL1002"}},
+        {"COUNTER-2", Today() - days{5}, Today() - days{1}, {"AMD1005", "DEL1001", "DEL1002"}},
+    };
+    const testing::FillsHeldOpen held(*gMainConnection, "IMF_TEMP", milliseconds(300));
+    const std::filesystem::path folder = station.folders().root() / "pcs";
+    const int count = static_cast<int>(pcs.size());
+    const std::vector<std::string> failures = testing::RunOnPcs(count, folder, [&](int pc) {
+        const Pc& mine = pcs[static_cast<std::size_t>(pc)];
+        // The connection came with the fork: it is this PC's, not that PC's.
+        (void)gMainConnection.release();
+        gMainConnection = db::Connection::open(
+            mine.host.empty() ? station.settings() : testing::OtherPc(station.settings(), mine.host),
+            testing::kTestMonth, server::kMonthConnectionTimeout);
+        open([&](frmWeightMismatch& screen) {
+            process(screen, mine.from, mine.to);
+            testing::AllPcsReach(folder, "processed", pc, count);
+            testing::HandBack(folder, pc, everyPair(screen));
+        });
+    });
+    ASSERT_EQ(failures, std::vector<std::string>{});
+    for (int pc = 0; pc < count; ++pc)
+        EXPECT_EQ(testing::HandedBack(folder, pc), pcs[static_cast<std::size_t>(pc)].pairs) << "pc " << pc;
+    open([&](frmWeightMismatch& screen) {
+        EXPECT_EQ(everyPair(screen), day);
+        process(screen, Today() - days{5}, Today() - days{5});
+        EXPECT_EQ(everyPair(screen), day);
+        process(screen);
+        EXPECT_EQ(everyPair(screen), pcs[0].pairs);
+    });
 }
 
 } // namespace

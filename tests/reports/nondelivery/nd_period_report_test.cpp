@@ -11,10 +11,13 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/list_controls.h"
 #include "server/database_names.h"
+#include "support/pc_processes.h"
 #include "support/printable_area.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 namespace despatchly::reports {
@@ -59,7 +62,7 @@ struct NDPeriodReportTest : ::testing::Test, NDMonthStation {
         routine.execute();
         Cells rows;
         for (db::Recordset r = pc.query("SELECT Code, Name, Locals, Others, NonDelivery FROM NonDelivery_temp "
-                                        "WHERE PCName = CLIENT_HOST() ORDER BY Code");
+                                        "WHERE RunKey = CLIENT_RUN() ORDER BY Code");
              !r.eof(); r.moveNext()) {
             rows.emplace_back();
             for (std::size_t f = 0; f < r.fieldCount(); ++f) rows.back().push_back(r.field(f).asText());
@@ -217,8 +220,7 @@ TEST_F(NDPeriodReportTest, ErrorFourEightyTwoIsNotConnectedAndOtherErrorsAreTold
 }
 
 TEST_F(NDPeriodReportTest, ThePrintIsTheGridOfThisPcWhateverAnotherPcRunsMeanwhile) {
-    db::ServerSettings settings = station.settings();
-    settings.clientHost = "COUNTER-2";
+    const db::ServerSettings settings = testing::OtherPc(station.settings(), "COUNTER-2");
     auto otherPc = db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout);
     run("mnuNonDeliveryReportReasonwise", Jan(10), Jan(10), "", "", [&](ui::Form& form) {
         driver.click("cmdShow");
@@ -252,8 +254,7 @@ TEST_F(NDPeriodReportTest, TwoPcsRunningTheRoutineAtOnceEachReadOnlyTheirOwnRows
     const Pc pcs[] = {{"COUNTER-1", "2025-01-10", &day10}, {"COUNTER-2", "2025-01-20", &day20}};
     std::vector<std::unique_ptr<db::Connection>> connections;
     for (const Pc& pc : pcs) {
-        db::ServerSettings settings = station.settings();
-        settings.clientHost = pc.host;
+        const db::ServerSettings settings = testing::OtherPc(station.settings(), pc.host);
         connections.push_back(db::Connection::open(settings, testing::kTestMonth, server::kMonthConnectionTimeout));
     }
     std::vector<std::vector<Cells>> seen(2);
@@ -325,6 +326,70 @@ TEST_F(NDPeriodReportTest, TheRoutineRefusesAKindItDoesNotKnowAndKeepsTheRowsItH
     EXPECT_THROW(runOn(*common::gMainConnection, "Datewise", "2025-01-01", "2025-01-31"), db::DbError);
     EXPECT_EQ(common::gMainConnection->query("SELECT COUNT(*) FROM NonDelivery_temp").field(std::size_t{0}).asInteger(),
               2);
+}
+
+// The consignments the consignment-wise kind's Show lists, in number order.
+Lines ListedConsignments(const ui::FlexGrid& grid) {
+    Lines listed;
+    for (int r = 1; r < grid.rows(); ++r)
+        if (!grid.textMatrix(r, 0).empty()) listed.push_back(grid.textMatrix(r, 4));
+    std::sort(listed.begin(), listed.end());
+    return listed;
+}
+
+// Two PCs of one computer name (two users of one terminal server) and a
+// third of another name run the consignment-wise report at the same moment,
+// each its own period, while a fourth of that one name has shown the 10th
+// and prints after them; on PostgreSQL each fill is held open a while, so a
+// clear-out meets another PC's open fill. Each lists its own period's
+// consignments, the fourth prints its own day's, and its Show again
+// replaces them.
+TEST_F(NDPeriodReportTest, PcsOfOneNameListingConsignmentsAtOnceEachShowTheirOwnPeriod) {
+    struct Pc {
+        std::string host;  // empty: this station's computer name
+        local_days from, to;
+    };
+    const std::vector<Pc> pcs = {
+        {"", Jan(1), Jan(31)}, {"", Jan(20), Jan(20)}, {"COUNTER-2", Jan(1), Jan(31)}, {"", Jan(10), Jan(10)}};
+    constexpr int kPrinting = 3;
+    const testing::FillsHeldOpen held(*common::gMainConnection, "NonDeliveryCosignment_temp", milliseconds(300));
+    const std::filesystem::path folder = station.folders().root() / "pcs";
+    const int count = static_cast<int>(pcs.size());
+    const std::vector<std::string> failures = testing::RunOnPcs(count, folder, [&](int pc) {
+        const Pc& mine = pcs[static_cast<std::size_t>(pc)];
+        // The connections came with the fork: they are this PC's, not that PC's.
+        (void)common::gMainConnection.release();
+        (void)common::gAdminConnection.release();
+        const db::ServerSettings own =
+            mine.host.empty() ? station.settings() : testing::OtherPc(station.settings(), mine.host);
+        common::gMainConnection = db::Connection::open(own, testing::kTestMonth, server::kMonthConnectionTimeout);
+        common::gAdminConnection = db::Connection::open(own, own.adminDatabase, server::kAdminConnectionTimeout);
+        run("mnuNonDeliveryReportConsignmentwise", mine.from, mine.to, "", "", [&](ui::Form& form) {
+            const auto& grid = form.get<ui::FlexGrid>("msgArea");
+            if (pc == kPrinting) driver.click("cmdShow");
+            testing::AllPcsReach(folder, "the fourth shown", pc, count);
+            if (pc != kPrinting) driver.click("cmdShow");
+            testing::AllPcsReach(folder, "all shown", pc, count);
+            Lines handed = ListedConsignments(grid);
+            if (pc == kPrinting) {
+                driver.answerDefault();
+                driver.click("cmdPrint");
+                handed.push_back(pages().at(0).back());
+                driver.click("cmdShow");
+                handed.push_back(std::to_string(ListedConsignments(grid).size()) + " shown again");
+            }
+            testing::HandBack(folder, pc, handed);
+        });
+    });
+    ASSERT_EQ(failures, std::vector<std::string>{});
+    std::vector<Lines> handed;
+    for (int pc = 0; pc < count; ++pc) handed.push_back(testing::HandedBack(folder, pc));
+    EXPECT_EQ(handed[0].size(), 10u);
+    EXPECT_EQ(handed[1].size(), 3u);
+    EXPECT_EQ(handed[2], handed[0]);
+    ASSERT_EQ(handed[kPrinting].size(), 7u + 2u);
+    EXPECT_EQ(Lines(handed[kPrinting].end() - 2, handed[kPrinting].end()),
+              (Lines{M + "Total No.Docs :  7", "7 shown again"}));
 }
 
 } // namespace

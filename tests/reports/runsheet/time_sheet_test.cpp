@@ -225,15 +225,14 @@ TEST_F(TimeSheetTest, AtTheMainOfficeADateOutsideTheWorkingMonthMovesToTodaysDay
 // different dates at once each list and export their own date.
 TEST_F(TimeSheetTest, TwoPcsAskingForDifferentDatesAtOnceEachSeeTheirOwnRows) {
     twoDays();
-    db::ServerSettings settings = station.settings();
-    settings.clientHost = "COUNTER-2";
+    const db::ServerSettings settings = testing::OtherPc(station.settings(), "COUNTER-2");
     std::unique_ptr<db::Connection> otherPc = db::Connection::open(settings, testing::kTestMonth, seconds(30));
     const auto askOn = [](db::Connection& pc, local_days day) {
         db::Command routine(pc, "Run_Time_sheet");
         routine.addInput("TimeSheetDate", db::Value::Kind::Text, DateOf(day).toIsoString());
         routine.execute();
         return pc.query("SELECT Branch_Code, TimeSheetDate FROM Run_Timesheet_Temp "
-                        "WHERE MachineName = CLIENT_HOST() ORDER BY Branch_Code");
+                        "WHERE RunKey = CLIENT_RUN() ORDER BY Branch_Code");
     };
     openFromMenu(kTimeSheetItem, kTimeSheetForm, [&](ui::Form& form) {
         auto& screen = static_cast<frmTimeSheet&>(form);
