@@ -21,22 +21,25 @@ DESPATCHLY_TEST_PG_PORT when it answers, else one started for the loop in
 """
 
 import argparse
+import dataclasses
 import os
+import queue
 import random
 import re
 import shutil
+import signal
 import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
-from concurrent.futures import ThreadPoolExecutor
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from break_loop.build_tree import BuildFailed, BuildTree  # noqa: E402
 from break_loop.source_breaks import KINDS, Break, breaks_of  # noqa: E402
-from break_loop.test_runs import TestSuite, run_until_failure  # noqa: E402
+from break_loop.test_runs import BreakRun, TestSuite, run_breaks  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LONG_ENTRY = 15.0  # seconds
@@ -177,7 +180,8 @@ def test_environment(server_env):
 
 
 class Loop:
-    """Builds the next break while the tests of this one run."""
+    """Builds the breaks one after another in the background while the
+    tests of those built run."""
 
     def __init__(self, args, tree, suite, env, work):
         self.args = args
@@ -188,22 +192,39 @@ class Loop:
         self.loaders = {}
         self.catchers = {}  # a file -> the entries that failed on its breaks, latest first
         self.building = False
-        self.pool = ThreadPoolExecutor(max_workers=1)
+        self.stopping = False
+        self.ready = queue.Queue(maxsize=2)
 
-    def build(self, number, b):
-        self.building = True
+    def build_all(self, breaks):
         try:
-            with open(b.path) as f:
-                text = f.read()
-            slot = os.path.join(self.work, str(number))
-            started = time.monotonic()
-            try:
-                lib_folder, library = self.tree.make(b.path, b.apply(text), slot, 1)
-                return text, slot, lib_folder, library, None, time.monotonic() - started
-            except BuildFailed as failure:
-                return text, slot, None, None, failure, time.monotonic() - started
+            for number, b in enumerate(breaks, 1):
+                if self.stopping:
+                    return
+                self.building = True
+                with open(b.path) as f:
+                    text = f.read()
+                slot = os.path.join(self.work, str(number))
+                started = time.monotonic()
+                try:
+                    lib_folder, library = self.tree.make(b.path, b.apply(text), slot, 1)
+                    failure = None
+                except BuildFailed as error:
+                    lib_folder = library = None
+                    failure = error
+                self.building = False
+                self.hand_on(Built(number, b, text, slot, lib_folder, library, failure, time.monotonic() - started))
         finally:
             self.building = False
+            self.hand_on(None)
+
+    def hand_on(self, item):
+        """Puts a built break (None: the last) where the tests take it, unless the loop stops."""
+        while not self.stopping:
+            try:
+                self.ready.put(item, timeout=0.2)
+                return
+            except queue.Full:
+                pass
 
     def jobs(self):
         # A build in the background takes one of the jobs.
@@ -228,35 +249,58 @@ class Loop:
                 order.insert(0, e)
         return order
 
-    def caught_by(self, b, entry):
-        caught = self.catchers.setdefault(b.path, [])
-        if entry in caught:
-            caught.remove(entry)
-        caught.insert(0, entry)
-
     def run(self, breaks, report):
-        upcoming = self.pool.submit(self.build, 1, breaks[0])
-        try:
-            for number, b in enumerate(breaks, 1):
-                text, slot, lib_folder, library, failure, built = upcoming.result()
-                if number < len(breaks):
-                    upcoming = self.pool.submit(self.build, number + 1, breaks[number])
-                head = f"[{number}/{len(breaks)}] {rel(b.path)}:{b.line} {b.kind}: {b.change()}"
-                if failure:
-                    report.not_built(head, b, failure, built)
-                    shutil.rmtree(slot, ignore_errors=True)
+        count = len(breaks)
+        builder = threading.Thread(target=self.build_all, args=(breaks,), daemon=True)
+        builder.start()
+
+        def take(wait):
+            while True:
+                try:
+                    item = self.ready.get() if wait else self.ready.get_nowait()
+                except queue.Empty:
+                    return None
+                if item is None:
+                    return False
+                if item.failure:
+                    report.not_built(item.head(count), item.brk, item.failure, item.seconds)
+                    shutil.rmtree(item.slot, ignore_errors=True)
                     continue
-                run_env = dict(self.env, LD_LIBRARY_PATH=lib_folder + os.pathsep + self.env.get("LD_LIBRARY_PATH", ""))
-                verdict = run_until_failure(self.order(b, library), run_env, self.jobs)
-                shutil.rmtree(slot, ignore_errors=True)
-                if verdict.entry is None:
-                    report.passes(head, b, b.where(text), verdict, built)
-                else:
-                    self.caught_by(b, verdict.entry)
-                    report.caught(head, b, verdict, built)
+                env = dict(self.env, LD_LIBRARY_PATH=item.lib_folder + os.pathsep + self.env.get("LD_LIBRARY_PATH", ""))
+                return BreakRun(item, self.order(item.brk, item.library), env)
+
+        def finished(run):
+            item = run.tag
+            shutil.rmtree(item.slot, ignore_errors=True)
+            if run.failed is None:
+                report.passes(item.head(count), item.brk, item.brk.where(item.text), run, item.seconds)
+            else:
+                caught = self.catchers.setdefault(item.brk.path, [])
+                if run.failed[0] in caught:
+                    caught.remove(run.failed[0])
+                caught.insert(0, run.failed[0])
+                report.caught(item.head(count), item.brk, run, item.seconds)
+
+        try:
+            run_breaks(take, finished, self.jobs)
         finally:
-            upcoming.cancel()
-            self.pool.shutdown(wait=True)
+            self.stopping = True
+            builder.join()
+
+
+@dataclasses.dataclass
+class Built:
+    number: int
+    brk: Break
+    text: str
+    slot: str
+    lib_folder: str
+    library: str
+    failure: Exception
+    seconds: float
+
+    def head(self, count):
+        return f"[{self.number}/{count}] {rel(self.brk.path)}:{self.brk.line} {self.brk.kind}: {self.brk.change()}"
 
 
 class Report:
@@ -271,18 +315,18 @@ class Report:
         print(f"{head}\n    not built: {failure}", flush=True)
         self.record(b, "not built", str(failure), "", built)
 
-    def passes(self, head, b, line, verdict, built):
+    def passes(self, head, b, line, run, built):
         self.tally["passes"] += 1
         self.passing.append((b, line))
-        print(f"{head}\n    PASSES every test ({verdict.ran} entries, build {built:.0f} s, "
-              f"tests {verdict.seconds:.0f} s)\n    line: {line}", flush=True)
-        self.record(b, "passes", "", line, built + verdict.seconds)
+        print(f"{head}\n    PASSES every test ({run.ran} entries, build {built:.0f} s, "
+              f"tests {run.seconds():.0f} s)\n    line: {line}", flush=True)
+        self.record(b, "passes", "", line, built + run.seconds())
 
-    def caught(self, head, b, verdict, built):
+    def caught(self, head, b, run, built):
         self.tally["caught"] += 1
-        print(f"{head}\n    fails {verdict.entry.name}: {verdict.test} (build {built:.0f} s, "
-              f"tests {verdict.seconds:.0f} s)", flush=True)
-        self.record(b, "caught", f"{verdict.entry.name} {verdict.test}", "", built + verdict.seconds)
+        entry, test = run.failed
+        print(f"{head}\n    fails {entry.name}: {test} (build {built:.0f} s, tests {run.seconds():.0f} s)", flush=True)
+        self.record(b, "caught", f"{entry.name} {test}", "", built + run.seconds())
 
     def record(self, b, verdict, detail, line, seconds):
         if self.results:
@@ -301,7 +345,14 @@ class Report:
             print(f"  {rel(b.path)}:{b.line} {b.kind}: {b.change()}\n      {line}")
 
 
+def interrupted(signum, frame):
+    raise KeyboardInterrupt
+
+
 def main():
+    # Ended by a signal (a background job does not get SIGINT), the loop
+    # still ends its tests and removes its copies.
+    signal.signal(signal.SIGTERM, interrupted)
     args = arguments()
     breaks, total = chosen_breaks(args)
     print(f"{len(breaks)} of {total} breaks in {', '.join(args.folders)}")

@@ -92,56 +92,99 @@ class TestSuite:
         return sorted(first, key=key), sorted(then, key=key)
 
 
-class Verdict:
-    def __init__(self, entry=None, test=None, seconds=0.0, ran=0, timed_out=False):
-        self.entry = entry      # the entry that failed, None when all passed
-        self.test = test        # its first failing test
-        self.seconds = seconds
-        self.ran = ran
-        self.timed_out = timed_out
+class BreakRun:
+    """The test entries of one break, run until the first of them fails."""
 
+    def __init__(self, tag, entries, env):
+        self.tag = tag  # what the caller knows the break by
+        self.queue = list(entries)
+        self.env = env
+        self.running = {}  # Popen -> (entry, log file, deadline)
+        self.failed = None  # (entry, its first failing test)
+        self.ran = 0
+        self.started = time.monotonic()
 
-def run_until_failure(entries, env, jobs):
-    """Runs the entries, at most jobs() at once, until one fails; the others
-    still running are ended then (and on KeyboardInterrupt)."""
-    started = time.monotonic()
-    queue = list(entries)
-    running = {}  # Popen -> (entry, log file, deadline)
-    failed = None
-    ran = 0
-    try:
-        while (queue or running) and failed is None:
-            while queue and len(running) < jobs():
-                entry = queue.pop(0)
-                log = tempfile.TemporaryFile(mode="w+")
-                process = subprocess.Popen(entry.command, cwd=entry.cwd, env=dict(env, **entry.env, GTEST_FAIL_FAST="1"),
-                                           stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-                limit = entry.timeout or max(60.0, 8 * entry.cost)
-                running[process] = (entry, log, time.monotonic() + limit)
-            time.sleep(0.05)
-            for process in list(running):
-                entry, log, deadline = running[process]
-                code = process.poll()
-                if code is None and time.monotonic() > deadline:
-                    end(process)
-                    failed = Verdict(entry, "timed out", timed_out=True)
-                    code = -1
-                if code is None:
-                    continue
-                del running[process]
-                ran += 1
-                if code != 0 and failed is None:
-                    log.seek(0)
-                    failed = Verdict(entry, first_failure(log.read()))
-                log.close()
-    finally:
-        for process, (_, log, _) in running.items():
+    def done(self):
+        return not self.running and (self.failed is not None or not self.queue)
+
+    def start_next(self):
+        entry = self.queue.pop(0)
+        log = tempfile.TemporaryFile(mode="w+")
+        process = subprocess.Popen(entry.command, cwd=entry.cwd, env=dict(self.env, **entry.env, GTEST_FAIL_FAST="1"),
+                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        limit = entry.timeout or max(60.0, 8 * entry.cost)
+        self.running[process] = (entry, log, time.monotonic() + limit)
+
+    def poll(self):
+        for process in list(self.running):
+            if process not in self.running:  # ended by a failure just before
+                continue
+            entry, log, deadline = self.running[process]
+            code = process.poll()
+            if code is None and time.monotonic() > deadline:
+                end(process)
+                self.fail(entry, "timed out")
+                code = -1
+            if code is None:
+                continue
+            del self.running[process]
+            self.ran += 1
+            if code != 0 and self.failed is None:
+                log.seek(0)
+                self.fail(entry, first_failure(log.read()))
+            log.close()
+
+    def fail(self, entry, test):
+        if self.failed is None:
+            self.failed = (entry, test)
+        self.queue.clear()
+        self.stop()
+
+    def stop(self):
+        """Ends the entries still running."""
+        for process, (_, log, _) in self.running.items():
             end(process)
             log.close()
-    verdict = failed or Verdict()
-    verdict.seconds = time.monotonic() - started
-    verdict.ran = ran
-    return verdict
+        self.running.clear()
+
+    def seconds(self):
+        return time.monotonic() - self.started
+
+
+def run_breaks(take, finished, jobs, ahead=4):
+    """Runs the entries of breaks, at most jobs() at once over all of them:
+    the earliest break's first, so a later break's start only where the
+    earlier ones have every entry started (a break that passes its cheap
+    entries leaves the slots its long ones do not take to the next), and at
+    most `ahead` breaks at once. take(wait) gives the next BreakRun, None
+    when none is ready (wait: block until one is) and False when there are
+    no more; finished(run) is told each break's end. KeyboardInterrupt ends
+    every entry still running."""
+    active = []
+    more = True
+    try:
+        while more or active:
+            while more and len(active) < ahead and all(not r.queue for r in active) and \
+                    sum(len(r.running) for r in active) < jobs():
+                run = take(not active)
+                if run is None:
+                    break
+                if run is False:
+                    more = False
+                    break
+                active.append(run)
+            for run in active:
+                while run.queue and sum(len(r.running) for r in active) < jobs():
+                    run.start_next()
+            time.sleep(0.05)
+            for run in list(active):
+                run.poll()
+                if run.done():
+                    active.remove(run)
+                    finished(run)
+    finally:
+        for run in active:
+            run.stop()
 
 
 def end(process):
