@@ -109,6 +109,7 @@ TEST_F(DeliveryReportTest, ListsAndEmptyResultsAreToldAndLeaveTheGridAsItWas) {
     addLines(Today(), 301, {"DE"});
     addRunsheet(day(10), {302, "A01", "Scanner", 4});  // a header without lines
     addRunsheet(day(11), {303, "A01", "Scanner", 0});  // no load
+    addRunsheet(Today(), {304, "A01", "Scanner", 4, "MYS"});  // another branch's
     open([&](frmDeliveryRunsheet& screen) {
         // The branch installation offers only the user's branch.
         enterFilters();
@@ -204,6 +205,7 @@ TEST_F(DeliveryReportTest, AtTheMainOfficeADateOutsideTheWorkingMonthIsMovedInFi
     addManifestLines(inMonth, "Received", 2);
     addManifestLines(inMonth, "Short", 1);
     addParcelLines(inMonth, "Received", 4);
+    addRunsheet(inMonth - days{1}, {502, "A01", "Scanner", 1, "BLR"});  // the day before's
     open([&](frmDeliveryRunsheet& screen) {
         screen.dtpDate.setValue(At(local_days{year{2024} / 11 / 3}));
         driver.focus("cboOrderBy");
@@ -234,6 +236,7 @@ TEST_F(DeliveryReportTest, AtTheMainOfficeADateOutsideTheWorkingMonthIsMovedInFi
         // The branch list holds every branch of the date.
         driver.focus("dtpDate");
         driver.press(ui::key::Return);
+        ASSERT_EQ(screen.cboBranch.listCount(), 1);
         EXPECT_EQ(screen.cboBranch.list(0), "MYS");
     });
 }
