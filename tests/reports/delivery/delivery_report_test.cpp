@@ -109,11 +109,17 @@ TEST_F(DeliveryReportTest, ListsAndEmptyResultsAreToldAndLeaveTheGridAsItWas) {
     addLines(Today(), 301, {"DE"});
     addRunsheet(day(10), {302, "A01", "Scanner", 4});  // a header without lines
     addRunsheet(day(11), {303, "A01", "Scanner", 0});  // no load
-    addRunsheet(Today(), {304, "A01", "Scanner", 4, "MYS"});  // another branch's
+    addRunsheet(Today(), {304, "A01", "Scanner", 6, "MYS"});  // another branch's
+    addRunsheet(day(12), {305, "A01", "Scanner", 7});         // another day's load
     open([&](frmDeliveryRunsheet& screen) {
-        // The branch installation offers only the user's branch.
+        // The branch installation offers only the user's branch; the loads
+        // of the day, of every branch or of the branch chosen.
         enterFilters();
         EXPECT_EQ(screen.cboBranch.listCount(), 1);
+        ASSERT_EQ(screen.cboLoad.listCount(), 2);
+        EXPECT_EQ(screen.cboLoad.list(1), "6");
+        enterFilters("ZNP");
+        ASSERT_EQ(screen.cboLoad.listCount(), 1);
         EXPECT_EQ(screen.cboLoad.list(0), "4");
         const Grid shown = gridOf(screen.msgGridX);
         ASSERT_EQ(shown[1][1], "301(C)");
