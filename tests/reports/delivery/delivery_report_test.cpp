@@ -30,7 +30,8 @@ protected:
 TEST_F(DeliveryReportTest, CountsPerRunSheetWithModeMarksOpenLinesInRedTimesPagesAndTotals) {
     addArea("A01", "KORAMANGALA");
     addRunsheet(Today(), {101, "A01", "Manual", 1, "ZNP", "4001"});
-    addLines(Today(), 101, {"DE", "", std::nullopt}, 2);
+    addLines(Today(), 101, {"DE"}, 1);  // its pages: the last page printed
+    addLines(Today(), 101, {"", std::nullopt}, 2);
     addTimes(day(13), 101, "07:00:00", "08:00:00");  // the day before's run sheet 101
     addRunsheet(Today(), {102, "Z99", "Scanner", 1, "ZNP", "4002"});
     addLines(Today(), 102, {"DE", "DE", "NA"});
