@@ -32,7 +32,8 @@ TEST_F(DeliveryReportTest, CountsPerRunSheetWithModeMarksOpenLinesInRedTimesPage
     addRunsheet(Today(), {101, "A01", "Manual", 1, "ZNP", "4001"});
     addLines(Today(), 101, {"DE"}, 1);  // its pages: the last page printed
     addLines(Today(), 101, {"", std::nullopt}, 2);
-    addTimes(day(13), 101, "07:00:00", "08:00:00");  // the day before's run sheet 101
+    addRunsheet(day(13), {101, "A01", "Manual", 1, "ZNP", "4009"});  // the day before's run sheet 101
+    addTimes(day(13), 101, "07:00:00", "08:00:00");
     addRunsheet(Today(), {102, "Z99", "Scanner", 1, "ZNP", "4002"});
     addLines(Today(), 102, {"DE", "DE", "NA"});
     addTimes(Today(), 102, "09:05:07.250", "18:30:00");
@@ -212,7 +213,10 @@ TEST_F(DeliveryReportTest, AtTheMainOfficeADateOutsideTheWorkingMonthIsMovedInFi
     addManifestLines(inMonth, "Received", 2);
     addManifestLines(inMonth, "Short", 1);
     addParcelLines(inMonth, "Received", 4);
-    addRunsheet(inMonth - days{1}, {502, "A01", "Scanner", 1, "BLR"});  // the day before's
+    // The day before's run sheet and manifests.
+    addRunsheet(inMonth - days{1}, {502, "A01", "Scanner", 1, "BLR"});
+    addManifestLines(inMonth - days{1}, "Received", 5);
+    addParcelLines(inMonth - days{1}, "Received", 3);
     open([&](frmDeliveryRunsheet& screen) {
         screen.dtpDate.setValue(At(local_days{year{2024} / 11 / 3}));
         driver.focus("cboOrderBy");
