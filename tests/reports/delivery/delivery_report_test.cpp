@@ -112,6 +112,7 @@ TEST_F(DeliveryReportTest, ListsAndEmptyResultsAreToldAndLeaveTheGridAsItWas) {
     addRunsheet(day(10), {302, "A01", "Scanner", 4});  // a header without lines
     addRunsheet(day(11), {303, "A01", "Scanner", 0});  // no load
     addRunsheet(Today(), {304, "A01", "Scanner", 6, "MYS"});  // another branch's
+    addLines(Today(), 304, {"DE"});
     addRunsheet(day(12), {305, "A01", "Scanner", 7});         // another day's load
     open([&](frmDeliveryRunsheet& screen) {
         // The branch installation offers only the user's branch; the loads
@@ -125,6 +126,7 @@ TEST_F(DeliveryReportTest, ListsAndEmptyResultsAreToldAndLeaveTheGridAsItWas) {
         EXPECT_EQ(screen.cboLoad.list(0), "4");
         const Grid shown = gridOf(screen.msgGridX);
         ASSERT_EQ(shown[1][1], "301(C)");
+        EXPECT_EQ(shown[2][1], "") << "the run sheet of the branch chosen alone";
 
         struct Case {
             const char* what;
