@@ -110,8 +110,18 @@ class BreakRun:
     def start_next(self):
         entry = self.queue.pop(0)
         log = tempfile.TemporaryFile(mode="w+")
-        process = subprocess.Popen(entry.command, cwd=entry.cwd, env=dict(self.env, **entry.env, GTEST_FAIL_FAST="1"),
-                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        # An executable being linked again (a developer at work) is missing
+        # for a moment.
+        for attempt in range(60):
+            try:
+                process = subprocess.Popen(entry.command, cwd=entry.cwd,
+                                           env=dict(self.env, **entry.env, GTEST_FAIL_FAST="1"), stdout=log,
+                                           stderr=subprocess.STDOUT, start_new_session=True)
+                break
+            except (FileNotFoundError, PermissionError, OSError):
+                if attempt == 59:
+                    raise
+                time.sleep(1)
         limit = entry.timeout or max(60.0, 8 * entry.cost)
         self.running[process] = (entry, log, time.monotonic() + limit)
 
