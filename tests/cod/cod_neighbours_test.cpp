@@ -1,7 +1,8 @@
 // The COD run sheet screen's look-ups beside rows that differ from the one
 // they act on in one element: an inactive COD area of the branch, a weight
-// area switched off, a manifest line of another origin with the same
-// number, local manifest lines and delivered lines of another date.
+// area switched off or another area's, a manifest line of another origin
+// with the same number, local manifest lines and delivered lines of another
+// date.
 
 #include "cod_station.h"
 
@@ -31,9 +32,9 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
                     {t.Today(), origin, kNumber});
         };
     };
-    auto weightArea = [](int status) {
+    auto weightArea = [](int status, const char* area = "C02") {
         return [=](CodRunsheetTest& t) {
-            t.Month("INSERT INTO tbl_IMF_Weight_Update_Area VALUES ('ZNP', 'C02', ?)", {status});
+            t.Month("INSERT INTO tbl_IMF_Weight_Update_Area VALUES ('ZNP', ?, ?)", {area, status});
         };
     };
     auto both = [](std::function<void(CodRunsheetTest&)> a, std::function<void(CodRunsheetTest&)> b) {
@@ -63,6 +64,8 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
          nullptr, nullptr, "Consignment Number Not In Incoming Manifest", nullptr},
         {"a weight area row switched off", both(weightArea(0), manifest("Run_Manifest", "COD", "3.5")), nullptr,
          nullptr, nullptr, nullptr},
+        {"another area's weight area row", both(weightArea(1, "C01"), manifest("Run_Manifest", "COD", "3.5")),
+         nullptr, nullptr, nullptr, nullptr},
     };
     std::string boxWeight;
     for (const CodScanNeighbour& c : cases) {
