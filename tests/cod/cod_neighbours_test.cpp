@@ -24,12 +24,14 @@ struct CodScanNeighbour {
 };
 
 TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
-    auto manifest = [](const char* table, const char* origin, const char* weight) {
+    auto manifest = [](const char* table, const char* origin, const char* weight, long long number = kNumber,
+                       int daysBefore = 0) {
         return [=](CodRunsheetTest& t) {
             t.Month(std::string("INSERT INTO ") + table +
                         " (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, Destination) "
                         "VALUES (?, 1, ?, ?, 1, " + weight + ", 'ZNP')",
-                    {t.Today(), origin, kNumber});
+                    {runsheet::FromLocal(runsheet::ToLocal(t.Today()) - std::chrono::days(daysBefore)), origin,
+                     number});
         };
     };
     auto weightArea = [](int status, const char* area = "C02") {
@@ -57,6 +59,11 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
          both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")), nullptr, nullptr, nullptr, "3.500"},
         {"a parcel line of another origin with the same number beside it",
          both(both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")), manifest("Run_HOTCManifest", "BLR", "9")),
+         nullptr, nullptr, nullptr, "3.500"},
+        {"a parcel line and an earlier document line of the origin with other numbers beside it",
+         both(both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")),
+              both(manifest("Run_HOTCManifest", "COD", "9", kNumber + 1),
+                   manifest("Run_Manifest", "COD", "7", kNumber + 2, 1))),
          nullptr, nullptr, nullptr, "3.500"},
         {"only a document line of another origin", both(weightArea(1), manifest("Run_Manifest", "BLR", "9")),
          nullptr, nullptr, "Consignment Number Not In Incoming Manifest", nullptr},
