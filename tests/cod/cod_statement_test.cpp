@@ -118,6 +118,24 @@ TEST_F(CodStatementTest, TheStatementListsTheDeliveredCodLinesRunsheetByRunsheet
     });
 }
 
+// At the main office the branch list holds every branch with a run sheet of
+// the range, none of the day before or after.
+TEST_F(CodStatementTest, AtTheMainOfficeTheBranchesAreThoseOfTheRange) {
+    common::gMainOffice = true;
+    const std::chrono::local_seconds today = runsheet::ToLocal(Today());
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) VALUES "
+          "(4714, ?, 'CJB', 'COD'), (4715, ?, 'MYS', 'COD')",
+          {runsheet::FromLocal(today - std::chrono::days(1)), runsheet::FromLocal(today + std::chrono::days(1))});
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCODDailyStatement&>(form);
+        driver.focus("dtpRSTDate");
+        driver.press(ui::key::Return);
+        ASSERT_EQ(s.cboBranch.listCount(), 2);
+        EXPECT_EQ(s.cboBranch.list(0), "BLR");
+        EXPECT_EQ(s.cboBranch.list(1), "ZNP");
+    });
+}
+
 // The Excel button again after an earlier export: a full disk or a
 // read-only folder is told with the file and its cause, and the earlier file
 // stays as it was, with no part of the new one beside it.
