@@ -18,7 +18,8 @@ namespace {
 class CodReportTest : public CodRunsheetTest {
 public:
     // Three COD consignments of today: one on two incoming COD manifests and
-    // a run sheet, one on no manifest, one on a manifest only.
+    // a run sheet, one on no manifest, one on a manifest only; one of the
+    // next day's first moment.
     void SetUp() override {
         CodRunsheetTest::SetUp();
         common::gAdminConnection->execute(
@@ -31,6 +32,15 @@ public:
         common::gAdminConnection->execute(
             "UPDATE TBL_PRO_COD_MASTER SET CONSIGNEE_ADDRESS1 = ? WHERE CONSIGNMENT_NO = 'COD1234567891'",
             {std::string("2 NEW ST\r\nBACK LANE")});
+        // Two of the day's first moment, and one of the next day's, in no
+        // kind of today's report.
+        common::gAdminConnection->execute(
+            "UPDATE TBL_PRO_COD_MASTER SET TRAN_DATE = ? WHERE CONSIGNMENT_NO IN ('COD1234567890', 'COD1234567891')",
+            {Today()});
+        common::gAdminConnection->execute(
+            "INSERT INTO TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONS_VALUE, ACT_WEIGHT, TRAN_DATE) "
+            "VALUES ('COD1234567893', 'ANAND', 40, 1, ?)",
+            {runsheet::FromLocal(runsheet::ToLocal(Today()) + std::chrono::days(1))});
         auto manifest = [&](const char* table, long long number, int manifestNo) {
             Month(std::string("INSERT INTO ") + table +
                       " (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, Destination) "
