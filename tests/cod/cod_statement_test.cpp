@@ -36,12 +36,13 @@ public:
     static constexpr const char* kForm = "frmCODDailyStatement";
 
     // Two run sheets of today of the branch and one of another branch; COD
-    // lines delivered and not, and a delivered line of another origin.
+    // lines delivered and not, and a delivered line of another origin. A run
+    // sheet of the day before has the number of one of today's.
     void SetUp() override {
         CodRunsheetTest::SetUp();
         Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) VALUES "
-              "(4711, ?, 'ZNP', 'COD'), (4712, ?, 'ZNP', 'COD'), (4713, ?, 'BLR', 'COD')",
-              {Today(), Today(), Today()});
+              "(4711, ?, 'ZNP', 'COD'), (4712, ?, 'ZNP', 'COD'), (4713, ?, 'BLR', 'COD'), (4711, ?, 'ZNP', 'COD')",
+              {Today(), Today(), Today(), runsheet::FromLocal(runsheet::ToLocal(Today()) - std::chrono::days(1))});
         struct Line {
             long long number;
             long long runsheetNo;
