@@ -138,6 +138,42 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
     });
 }
 
+// The look-ups offer the consignments of the range, not the next day's, the
+// consignments narrowed to the pickup location chosen.
+TEST_F(CodReportTest, TheLookUpsOfferTheConsignmentsOfTheRange) {
+    common::gAdminConnection->execute(
+        "UPDATE TBL_PRO_COD_MASTER SET Pickup_Loc = CASE WHEN CONSIGNMENT_NO = 'COD1234567891' THEN 'T NAGAR' "
+        "ELSE 'ADYAR' END");
+    const db::DateTime tomorrow = runsheet::FromLocal(runsheet::ToLocal(Today()) + std::chrono::days(1));
+    common::gAdminConnection->execute("UPDATE TBL_PRO_COD_MASTER SET TRAN_DATE = ? WHERE TRAN_DATE < ?",
+                                      {Today(), tomorrow});
+    // The first column of the rows a look-up offers; its first row taken.
+    std::vector<std::string> texts;
+    const auto offered = [&](const char* button) {
+        texts = {"no look-up shown"};
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {
+            auto& grid = driver.get<ui::DataGrid>("Grid");
+            texts.clear();
+            for (int row = 0; row < grid.rowCount(); ++row) texts.push_back(grid.cellText(row, 0));
+            driver.click("cmd_ok");
+        });
+        driver.click(button);
+        return texts;
+    };
+    FromMenu("mnu_cod_rpt02", "frmCOD_Report", [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_Report&>(form);
+        EXPECT_EQ(offered("cmdPL_Search"), (std::vector<std::string>{"ADYAR", "T NAGAR"}));
+        EXPECT_EQ(s.txtPickupLoc.text(), "ADYAR");
+        EXPECT_EQ(offered("cmdCNo_Search"), (std::vector<std::string>{"COD1234567890", "COD1234567892"}))
+            << "the location's";
+        EXPECT_EQ(s.txtConsignNo.text(), "COD1234567890");
+        s.txtPickupLoc.setText("");
+        EXPECT_EQ(offered("cmdCNo_Search"),
+                  (std::vector<std::string>{"COD1234567890", "COD1234567891", "COD1234567892"}))
+            << "every location's";
+    });
+}
+
 // The Excel button after an earlier workbook: a full disk or a read-only
 // folder is told with the file and its cause, and the earlier workbook
 // stays as it was, with no part of the new one beside it.
