@@ -56,8 +56,9 @@ TEST_F(LetterTest, TheListsOfTheDateAndTheGridOfTheChosenStatus) {
                  {.manifestNo = 11, .origin = "ABC"},
                  {.manifestNo = 11, .origin = "XYZ", .status = "SHORT"},
                  {.manifestNo = 11, .origin = "XYZ", .status = "MISROUTE"},
-                 // The day before's, in no list of today.
+                 // The day before's, in no list or grid of today.
                  {.day = Today() - std::chrono::days{1}, .manifestNo = 11, .origin = "ABC", .status = "EXCESS"},
+                 {.day = Today() - std::chrono::days{1}, .manifestNo = 13, .origin = "ABC", .status = "MISROUTE"},
                  {.day = Today() - std::chrono::days{1}, .manifestNo = 11, .origin = "DEF"}});
     open([&](frmIncMFLetterRpt& screen) {
         EXPECT_FALSE(screen.cmdShow.enabled());
