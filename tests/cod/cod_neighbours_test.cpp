@@ -1,7 +1,8 @@
 // The COD run sheet screen's look-ups beside rows that differ from the one
 // they act on in one element: an inactive COD area of the branch, a weight
-// area switched off, a manifest line of another origin with the same
-// number, local manifest lines and delivered lines of another date.
+// area switched off or another area's, a manifest line of another origin
+// with the same number, local manifest lines and delivered lines of another
+// date.
 
 #include "cod_station.h"
 
@@ -23,17 +24,19 @@ struct CodScanNeighbour {
 };
 
 TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
-    auto manifest = [](const char* table, const char* origin, const char* weight) {
+    auto manifest = [](const char* table, const char* origin, const char* weight, long long number = kNumber,
+                       int daysBefore = 0) {
         return [=](CodRunsheetTest& t) {
             t.Month(std::string("INSERT INTO ") + table +
                         " (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, Destination) "
                         "VALUES (?, 1, ?, ?, 1, " + weight + ", 'ZNP')",
-                    {t.Today(), origin, kNumber});
+                    {runsheet::FromLocal(runsheet::ToLocal(t.Today()) - std::chrono::days(daysBefore)), origin,
+                     number});
         };
     };
-    auto weightArea = [](int status) {
+    auto weightArea = [](int status, const char* area = "C02") {
         return [=](CodRunsheetTest& t) {
-            t.Month("INSERT INTO tbl_IMF_Weight_Update_Area VALUES ('ZNP', 'C02', ?)", {status});
+            t.Month("INSERT INTO tbl_IMF_Weight_Update_Area VALUES ('ZNP', ?, ?)", {area, status});
         };
     };
     auto both = [](std::function<void(CodRunsheetTest&)> a, std::function<void(CodRunsheetTest&)> b) {
@@ -57,12 +60,19 @@ TEST_F(CodRunsheetTest, AScanReadsTheAreaAndTheManifestWeightOfItsOwnRowsOnly) {
         {"a parcel line of another origin with the same number beside it",
          both(both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")), manifest("Run_HOTCManifest", "BLR", "9")),
          nullptr, nullptr, nullptr, "3.500"},
+        {"a parcel line and an earlier document line of the origin with other numbers beside it",
+         both(both(weightArea(1), manifest("Run_Manifest", "COD", "3.5")),
+              both(manifest("Run_HOTCManifest", "COD", "9", kNumber + 1),
+                   manifest("Run_Manifest", "COD", "7", kNumber + 2, 1))),
+         nullptr, nullptr, nullptr, "3.500"},
         {"only a document line of another origin", both(weightArea(1), manifest("Run_Manifest", "BLR", "9")),
          nullptr, nullptr, "Consignment Number Not In Incoming Manifest", nullptr},
         {"only a parcel line of another origin", both(weightArea(1), manifest("Run_HOTCManifest", "BLR", "9")),
          nullptr, nullptr, "Consignment Number Not In Incoming Manifest", nullptr},
         {"a weight area row switched off", both(weightArea(0), manifest("Run_Manifest", "COD", "3.5")), nullptr,
          nullptr, nullptr, nullptr},
+        {"another area's weight area row", both(weightArea(1, "C01"), manifest("Run_Manifest", "COD", "3.5")),
+         nullptr, nullptr, nullptr, nullptr},
     };
     std::string boxWeight;
     for (const CodScanNeighbour& c : cases) {

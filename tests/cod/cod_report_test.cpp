@@ -18,7 +18,8 @@ namespace {
 class CodReportTest : public CodRunsheetTest {
 public:
     // Three COD consignments of today: one on two incoming COD manifests and
-    // a run sheet, one on no manifest, one on a manifest only.
+    // a run sheet, one on no manifest, one on a manifest only; one of the
+    // next day's first moment.
     void SetUp() override {
         CodRunsheetTest::SetUp();
         common::gAdminConnection->execute(
@@ -31,6 +32,15 @@ public:
         common::gAdminConnection->execute(
             "UPDATE TBL_PRO_COD_MASTER SET CONSIGNEE_ADDRESS1 = ? WHERE CONSIGNMENT_NO = 'COD1234567891'",
             {std::string("2 NEW ST\r\nBACK LANE")});
+        // Two of the day's first moment, and one of the next day's, in no
+        // kind of today's report.
+        common::gAdminConnection->execute(
+            "UPDATE TBL_PRO_COD_MASTER SET TRAN_DATE = ? WHERE CONSIGNMENT_NO IN ('COD1234567890', 'COD1234567891')",
+            {Today()});
+        common::gAdminConnection->execute(
+            "INSERT INTO TBL_PRO_COD_MASTER (CONSIGNMENT_NO, CONSIGNEE_NAME, CONS_VALUE, ACT_WEIGHT, TRAN_DATE) "
+            "VALUES ('COD1234567893', 'ANAND', 40, 1, ?)",
+            {runsheet::FromLocal(runsheet::ToLocal(Today()) + std::chrono::days(1))});
         auto manifest = [&](const char* table, long long number, int manifestNo) {
             Month(std::string("INSERT INTO ") + table +
                       " (ManifestDate, ManifestNo, Origin, ConsignmentNo, SerialNo, Weight, Destination) "
@@ -125,6 +135,42 @@ TEST_F(CodReportTest, TheThreeKindsListTheirConsignmentsAndTheirWorkbooksReadBac
         driver.click("cmdShow");
         EXPECT_EQ(LastPrompt(), "Select From/To Date");
         EXPECT_EQ(Focused(), "dtpToDate");
+    });
+}
+
+// The look-ups offer the consignments of the range, not the next day's, the
+// consignments narrowed to the pickup location chosen.
+TEST_F(CodReportTest, TheLookUpsOfferTheConsignmentsOfTheRange) {
+    common::gAdminConnection->execute(
+        "UPDATE TBL_PRO_COD_MASTER SET Pickup_Loc = CASE WHEN CONSIGNMENT_NO = 'COD1234567891' THEN 'T NAGAR' "
+        "ELSE 'ADYAR' END");
+    const db::DateTime tomorrow = runsheet::FromLocal(runsheet::ToLocal(Today()) + std::chrono::days(1));
+    common::gAdminConnection->execute("UPDATE TBL_PRO_COD_MASTER SET TRAN_DATE = ? WHERE TRAN_DATE < ?",
+                                      {Today(), tomorrow});
+    // The first column of the rows a look-up offers; its first row taken.
+    std::vector<std::string> texts;
+    const auto offered = [&](const char* button) {
+        texts = {"no look-up shown"};
+        driver.onModal("FrmhelpNew", [&](ui::Form&) {
+            auto& grid = driver.get<ui::DataGrid>("Grid");
+            texts.clear();
+            for (int row = 0; row < grid.rowCount(); ++row) texts.push_back(grid.cellText(row, 0));
+            driver.click("cmd_ok");
+        });
+        driver.click(button);
+        return texts;
+    };
+    FromMenu("mnu_cod_rpt02", "frmCOD_Report", [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCOD_Report&>(form);
+        EXPECT_EQ(offered("cmdPL_Search"), (std::vector<std::string>{"ADYAR", "T NAGAR"}));
+        EXPECT_EQ(s.txtPickupLoc.text(), "ADYAR");
+        EXPECT_EQ(offered("cmdCNo_Search"), (std::vector<std::string>{"COD1234567890", "COD1234567892"}))
+            << "the location's";
+        EXPECT_EQ(s.txtConsignNo.text(), "COD1234567890");
+        s.txtPickupLoc.setText("");
+        EXPECT_EQ(offered("cmdCNo_Search"),
+                  (std::vector<std::string>{"COD1234567890", "COD1234567891", "COD1234567892"}))
+            << "every location's";
     });
 }
 

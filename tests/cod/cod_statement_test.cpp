@@ -39,12 +39,13 @@ public:
     static constexpr const char* kForm = "frmCODDailyStatement";
 
     // Two run sheets of today of the branch and one of another branch; COD
-    // lines delivered and not, and a delivered line of another origin.
+    // lines delivered and not, and a delivered line of another origin. A run
+    // sheet of the day before has the number of one of today's.
     void SetUp() override {
         CodRunsheetTest::SetUp();
         Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) VALUES "
-              "(4711, ?, 'ZNP', 'COD'), (4712, ?, 'ZNP', 'COD'), (4713, ?, 'BLR', 'COD')",
-              {Today(), Today(), Today()});
+              "(4711, ?, 'ZNP', 'COD'), (4712, ?, 'ZNP', 'COD'), (4713, ?, 'BLR', 'COD'), (4711, ?, 'ZNP', 'COD')",
+              {Today(), Today(), Today(), runsheet::FromLocal(runsheet::ToLocal(Today()) - std::chrono::days(1))});
         struct Line {
             long long number;
             long long runsheetNo;
@@ -118,6 +119,24 @@ TEST_F(CodStatementTest, TheStatementListsTheDeliveredCodLinesRunsheetByRunsheet
         driver.click("cmdShow");
         EXPECT_EQ(LastPrompt(), "Select Correct From/To Date");
         EXPECT_EQ(Focused(), "dtpRSTDate");
+    });
+}
+
+// At the main office the branch list holds every branch with a run sheet of
+// the range, none of the day before or after.
+TEST_F(CodStatementTest, AtTheMainOfficeTheBranchesAreThoseOfTheRange) {
+    common::gMainOffice = true;
+    const std::chrono::local_seconds today = runsheet::ToLocal(Today());
+    Month("INSERT INTO RunsheetMaster (RunsheetNo, RunsheetDate, BranchCode, RunsheetMode) VALUES "
+          "(4714, ?, 'CJB', 'COD'), (4715, ?, 'MYS', 'COD')",
+          {runsheet::FromLocal(today - std::chrono::days(1)), runsheet::FromLocal(today + std::chrono::days(1))});
+    FromMenu(kItem, kForm, [&](ui::Form& form) {
+        auto& s = dynamic_cast<cod::frmCODDailyStatement&>(form);
+        driver.focus("dtpRSTDate");
+        driver.press(ui::key::Return);
+        ASSERT_EQ(s.cboBranch.listCount(), 2);
+        EXPECT_EQ(s.cboBranch.list(0), "BLR");
+        EXPECT_EQ(s.cboBranch.list(1), "ZNP");
     });
 }
 

@@ -604,30 +604,42 @@ TEST_F(ConnectionTest, ATransactionRolledBackAfterRowsReadOneAtATimeKeepsNoneOfI
 }
 
 // One read of many rows waits for the server a few times, not once for
-// every few hundred rows.
-TEST_F(ConnectionTest, ManyRowsReadOneAtATimeTakeAFewTurnsOfTheServer) {
+// every few hundred rows; one of fewer rows than a batch twice: for its
+// rows, then for its end, sent as the short batch comes.
+TEST_F(ConnectionTest, RowsReadOneAtATimeTakeAFewTurnsOfTheServer) {
     if (month->engine() != Engine::Postgres) GTEST_SKIP() << "the embedded engine is in the program";
     const int rows = 100000;
     month->execute("INSERT INTO Scratch (Id, Name) SELECT i, 'line ' || i FROM generate_series(1, ?) i", {rows});
     testing::ServerProxy relay(station.settings().host, station.settings().port);
     ServerSettings relayed = station.settings();
     relayed.port = relay.port();
+    const struct {
+        int upTo;
+        bool shortOfABatch;
+    } reads[] = {{rows, false}, {3, true}, {0, true}};
     for (const bool insideTransaction : {false, true}) {
-        SCOPED_TRACE(insideTransaction ? "inside a transaction" : "on its own");
-        const std::unique_ptr<Connection> pc = Connection::open(relayed, testing::kTestMonth, std::chrono::seconds(10));
-        if (insideTransaction) {
-            pc->BeginTrans();
-            pc->execute("UPDATE Scratch SET Name = ? WHERE Id = ?", {"first", 1});
+        for (const auto& read : reads) {
+            SCOPED_TRACE(std::string(insideTransaction ? "inside a transaction, " : "on its own, ") +
+                         std::to_string(read.upTo) + " rows");
+            const std::unique_ptr<Connection> pc =
+                Connection::open(relayed, testing::kTestMonth, std::chrono::seconds(10));
+            if (insideTransaction) {
+                pc->BeginTrans();
+                pc->execute("UPDATE Scratch SET Name = ? WHERE Id = ?", {"first", 1});
+            }
+            long long sum = 0;
+            const long long turns = relay.turns();
+            const Connection::RowsRead done =
+                pc->queryRows("SELECT Id, Name FROM Scratch WHERE Id <= ? ORDER BY Id", {read.upTo},
+                              [&](const Row& row) { sum += row["Id"].asInteger(); });
+            if (read.shortOfABatch)
+                EXPECT_EQ(relay.turns() - turns, 2);
+            else
+                EXPECT_LE(relay.turns() - turns, 15) << "a turn for each 500 rows would be 200";
+            EXPECT_EQ(done.rows, read.upTo);
+            EXPECT_EQ(sum, static_cast<long long>(read.upTo) * (read.upTo + 1) / 2);
+            if (insideTransaction) pc->RollbackTrans();
         }
-        long long sum = 0;
-        const long long turns = relay.turns();
-        const Connection::RowsRead done = pc->queryRows("SELECT Id, Name FROM Scratch ORDER BY Id", {},
-                                                        [&](const Row& row) { sum += row["Id"].asInteger(); });
-        // A turn for each 500 rows would be 200.
-        EXPECT_LE(relay.turns() - turns, 15);
-        EXPECT_EQ(done.rows, rows);
-        EXPECT_EQ(sum, static_cast<long long>(rows) * (rows + 1) / 2);
-        if (insideTransaction) pc->RollbackTrans();
     }
 }
 

@@ -36,6 +36,11 @@ TEST(Letters, AReaderSeesMarksConjunctsJamoAndJoinedEmojiAsOneLetter) {
          {U"\u0928", U"\u092e", U"\u0938\u094d\u0924\u0947"}},
         {"a conjunct of three consonants", U"\u0905\u0938\u094d\u0924\u094d\u0930",
          {U"\u0905", U"\u0938\u094d\u0924\u094d\u0930"}},
+        // ZWJ after the virama asks for the half form of क: still one conjunct with ष.
+        {"a half form: ZWJ after the virama", U"\u0915\u094d\u200d\u0937\u093e",
+         {U"\u0915\u094d\u200d\u0937\u093e"}},
+        {"a combining mark of another script after the virama", U"\u0915\u094d\u0331\u0937",
+         {U"\u0915\u094d\u0331\u0937"}},
         {"a virama before ZWNJ and a nukta", U"\u0915\u094d\u200c\u0937\u093c\u093e",
          {U"\u0915\u094d\u200c", U"\u0937\u093c\u093e"}},
         {"a word-final virama", U"\u0915\u094d \u0916", {U"\u0915\u094d", U" ", U"\u0916"}},

@@ -136,6 +136,22 @@ TEST_F(AreaReportTest, EachLineShowsItsFirstManifestLineOfTheDayOrNone) {
     });
 }
 
+// A name two areas share stands for the least of their codes: the lines
+// of the other stay out.
+TEST_F(AreaReportTest, ANameOfTwoAreasStandsForTheLeastOfTheirCodes) {
+    addArea("A03", "INDIRANAGAR");
+    lines(1, "A03");
+    const long long ofA02 = lines(1, "A02")[0];
+    openStatus([&] {
+        choose("cboAreaName", "INDIRANAGAR");
+        driver.click("cmdShow");
+        const std::vector<Lines> grid = gridOf(driver.get<ui::FlexGrid>("msgRunsheet"));
+        ASSERT_EQ(grid.size(), 4u);
+        EXPECT_EQ(grid[1][2], std::to_string(ofA02));
+        EXPECT_EQ(grid[1][4], "A02");
+    });
+}
+
 TEST_F(AreaReportTest, ADayWithoutLinesIsToldOnEnterAndAnAreaWithoutLinesShowsAnEmptyGrid) {
     lines(2);
     openStatus([&] {

@@ -45,22 +45,25 @@ protected:
     }
 
     // `count` manifest lines of the day from a sending station with a status.
-    void manifestLines(const std::string& station, const std::string& status, int count) {
+    void manifestLines(const std::string& station, const std::string& status, int count, local_days day = Today()) {
         db::Transaction transaction(*common::gMainConnection);
         for (int i = 0; i < count; ++i, ++serial_)
             common::gMainConnection->execute(
                 "INSERT INTO Run_Manifest (ManifestDate, ManifestNo, Destination, Origin, ConsignmentNo, SerialNo, "
                 "Status) VALUES (?, 21, ?, ?, ?, ?, ?)",
-                {testing::DateOf(Today()), station, station, 60000 + serial_, serial_, status});
+                {testing::DateOf(day), station, station, 60000 + serial_, serial_, status});
         transaction.commit();
     }
 
-    // Two sending stations, three statuses.
+    // Two sending stations, three statuses; the days before and after
+    // with lines of their own, of a station of the day and of another.
     void aManifestDay() {
         manifestLines("MAA", "NORMAL", 3);
         manifestLines("MAA", "MISROUTE", 1);
         manifestLines("TRZ", "NORMAL", 2);
         manifestLines("TRZ", "SHORT", 4);
+        manifestLines("MAA", "NORMAL", 2, Today() - days{1});
+        manifestLines("CJB", "DAMAGED", 1, Today() + days{1});
     }
 
     void enterDate() {

@@ -37,6 +37,7 @@ protected:
         header(Today(), 1012, "ZNP", "KORAMANGALA", "2025-01-14 17:45:10", 14);
         header(Today(), 1003, "ZNP", "HSR LAYOUT", "2025-01-14 16:05:00", 9);
         header(Today() - days{1}, 1020, "HSR", "KORAMANGALA", nullptr, std::nullopt);
+        header(Today() - days{1}, 1021, "HSR", "INDIRANAGAR", nullptr, std::nullopt);  // an area of HSR's only
         header(Today() - days{4}, 1001, "ZNP", "KORAMANGALA", "2025-01-10 12:00:00", 3);
     }
 
@@ -67,6 +68,7 @@ TEST_F(DeliveryPointsTest, TheHeadersOfThePeriodByBranchAndArea) {
         driver.click("cmdShow");
         const Grid all = {kPointsHeaders,
                           {"13 Jan 2025", "1020", "HSR", "KORAMANGALA", "MANI", "", ""},
+                          {"13 Jan 2025", "1021", "HSR", "INDIRANAGAR", "MANI", "", ""},
                           {"14 Jan 2025", "1003", "ZNP", "HSR LAYOUT", "MANI", "16:05:00:000", "9"},
                           {"14 Jan 2025", "1012", "ZNP", "KORAMANGALA", "MANI", "17:45:10:000", "14"}};
         EXPECT_EQ(testing::GridCells(screen.msgGrid), all);
@@ -80,7 +82,7 @@ TEST_F(DeliveryPointsTest, TheHeadersOfThePeriodByBranchAndArea) {
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cmdShow");
         driver.click("cmdShow");
-        EXPECT_EQ(testing::GridCells(screen.msgGrid), (Grid{kPointsHeaders, all[3]}));
+        EXPECT_EQ(testing::GridCells(screen.msgGrid), (Grid{kPointsHeaders, all[4]}));
         // New dates keep the area picked until Enter in the branch list.
         enterPeriod(screen, Today() - days{4});
         EXPECT_EQ(screen.cboAreaName.text(), "KORAMANGALA");

@@ -30,8 +30,10 @@ protected:
 TEST_F(DeliveryReportTest, CountsPerRunSheetWithModeMarksOpenLinesInRedTimesPagesAndTotals) {
     addArea("A01", "KORAMANGALA");
     addRunsheet(Today(), {101, "A01", "Manual", 1, "ZNP", "4001"});
-    addLines(Today(), 101, {"DE", "", std::nullopt}, 2);
-    addTimes(day(13), 101, "07:00:00", "08:00:00");  // the day before's run sheet 101
+    addLines(Today(), 101, {"DE"}, 1);  // its pages: the last page printed
+    addLines(Today(), 101, {"", std::nullopt}, 2);
+    addRunsheet(day(13), {101, "A01", "Manual", 1, "ZNP", "4009"});  // the day before's run sheet 101
+    addTimes(day(13), 101, "07:00:00", "08:00:00");
     addRunsheet(Today(), {102, "Z99", "Scanner", 1, "ZNP", "4002"});
     addLines(Today(), 102, {"DE", "DE", "NA"});
     addTimes(Today(), 102, "09:05:07.250", "18:30:00");
@@ -109,13 +111,22 @@ TEST_F(DeliveryReportTest, ListsAndEmptyResultsAreToldAndLeaveTheGridAsItWas) {
     addLines(Today(), 301, {"DE"});
     addRunsheet(day(10), {302, "A01", "Scanner", 4});  // a header without lines
     addRunsheet(day(11), {303, "A01", "Scanner", 0});  // no load
+    addRunsheet(Today(), {304, "A01", "Scanner", 6, "MYS"});  // another branch's
+    addLines(Today(), 304, {"DE"});
+    addRunsheet(day(12), {305, "A01", "Scanner", 7});         // another day's load
     open([&](frmDeliveryRunsheet& screen) {
-        // The branch installation offers only the user's branch.
+        // The branch installation offers only the user's branch; the loads
+        // of the day, of every branch or of the branch chosen.
         enterFilters();
         EXPECT_EQ(screen.cboBranch.listCount(), 1);
+        ASSERT_EQ(screen.cboLoad.listCount(), 2);
+        EXPECT_EQ(screen.cboLoad.list(1), "6");
+        enterFilters("ZNP");
+        ASSERT_EQ(screen.cboLoad.listCount(), 1);
         EXPECT_EQ(screen.cboLoad.list(0), "4");
         const Grid shown = gridOf(screen.msgGridX);
         ASSERT_EQ(shown[1][1], "301(C)");
+        EXPECT_EQ(shown[2][1], "") << "the run sheet of the branch chosen alone";
 
         struct Case {
             const char* what;
@@ -204,6 +215,10 @@ TEST_F(DeliveryReportTest, AtTheMainOfficeADateOutsideTheWorkingMonthIsMovedInFi
     addManifestLines(inMonth, "Received", 2);
     addManifestLines(inMonth, "Short", 1);
     addParcelLines(inMonth, "Received", 4);
+    // The day before's run sheet and manifests.
+    addRunsheet(inMonth - days{1}, {502, "A01", "Scanner", 1, "BLR"});
+    addManifestLines(inMonth - days{1}, "Received", 5);
+    addParcelLines(inMonth - days{1}, "Received", 3);
     open([&](frmDeliveryRunsheet& screen) {
         screen.dtpDate.setValue(At(local_days{year{2024} / 11 / 3}));
         driver.focus("cboOrderBy");
@@ -234,6 +249,7 @@ TEST_F(DeliveryReportTest, AtTheMainOfficeADateOutsideTheWorkingMonthIsMovedInFi
         // The branch list holds every branch of the date.
         driver.focus("dtpDate");
         driver.press(ui::key::Return);
+        ASSERT_EQ(screen.cboBranch.listCount(), 1);
         EXPECT_EQ(screen.cboBranch.list(0), "MYS");
     });
 }

@@ -26,11 +26,11 @@ constexpr const char* kMisrouteForm = "frmMisrouteDet_Rpt";
 class MisrouteDetailsTest : public ::testing::Test, public testing::DeliveryStation {
 protected:
     void line(local_days day, int runsheet, long long consignment, const char* reason, const char* branch,
-              const char* created) {
+              const char* created, const char* origin = "BLR") {
         common::gMainConnection->execute(
             "INSERT INTO RunsheetDetails (RunsheetNo, RunsheetDate, Origin, ConsignmentNo, SerialNo, ReasonCode, "
-            "BranchCode, AreaName, CreateDate) VALUES (?, ?, 'BLR', ?, 1, ?, ?, ?, ?)",
-            {runsheet, DateOf(day), static_cast<std::int64_t>(consignment), std::string(reason),
+            "BranchCode, AreaName, CreateDate) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)",
+            {runsheet, DateOf(day), std::string(origin), static_cast<std::int64_t>(consignment), std::string(reason),
              std::string(branch), std::string(branch) + " AREA",
              *db::DateTime::parse(DateOf(day).toIsoString() + " " + created)});
     }
@@ -53,6 +53,7 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
     line(day(12), 1005, 80001, "DE", "HSR", "11:15:30");
     line(day(10), 1001, 80002, "MR", "ZNP", "09:01:00");  // delivered only after the period
     line(day(16), 1009, 80002, "DE", "HSR", "10:00:00");
+    line(day(12), 1005, 80002, "DE", "HSR", "11:20:00", "MAA");  // the same number from another origin
     line(day(11), 1002, 80003, "MR", "HSR", "08:30:00");  // delivered twice
     line(day(11), 1006, 80003, "DE", "ZNP", "15:00:00");
     line(day(13), 1007, 80003, "DE", "HSR", "16:00:00");
@@ -60,6 +61,8 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
     line(day(13), 1008, 80004, "MR", "ZNP", "10:30:00");
     line(day(11), 1003, 80004, "DE", "HSR", "14:00:00");
     line(day(12), 1005, 80005, "NA", "HSR", "11:00:00");  // not misrouted
+    line(day(14), 1010, 80006, "MR", "ZNP", "09:00:00");  // both on the period's last day
+    line(day(14), 1011, 80006, "DE", "MYS", "17:00:00");  // a branch of that day only
     // Codes kept with a trailing blank or in small letters are the codes.
     common::gMainConnection->execute(
         "UPDATE RunsheetDetails SET ReasonCode = 'MR ' WHERE RunsheetNo = 1001 AND ConsignmentNo = 80002");
@@ -72,7 +75,7 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
         driver.press(ui::key::Return);
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cboBranch");
-        ASSERT_EQ(screen.cboBranch.listCount(), 2);
+        ASSERT_EQ(screen.cboBranch.listCount(), 3);
         driver.press(ui::key::Return);
         EXPECT_EQ(driver.focusedName(), "cmdShow");
         driver.click("cmdShow");
@@ -91,7 +94,9 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
             {"5", "12-01-2025", "BLR", "80004", "1004", "ZNP", "ZNP AREA", "12-01-2025 10:00:00", "1003", "HSR",
              "HSR AREA", "11-01-2025 14:00:00"},
             {"6", "13-01-2025", "BLR", "80004", "1008", "ZNP", "ZNP AREA", "13-01-2025 10:30:00", "1003", "HSR",
-             "HSR AREA", "11-01-2025 14:00:00"}};
+             "HSR AREA", "11-01-2025 14:00:00"},
+            {"7", "14-01-2025", "BLR", "80006", "1010", "ZNP", "ZNP AREA", "14-01-2025 09:00:00", "1011", "MYS",
+             "MYS AREA", "14-01-2025 17:00:00"}};
         EXPECT_EQ(grid, expected);
         EXPECT_EQ(screen.msgGrid.row(), 1);
         driver.pick("cboBranch", "HSR");
@@ -106,6 +111,12 @@ TEST_F(MisrouteDetailsTest, EachMisrouteWithItsDeliveryInThePeriodOrWithout) {
         driver.press(ui::key::Return);
         driver.click("cmdShow");
         EXPECT_EQ(screen.msgGrid.textMatrix(2, 8), "1009");
+        // From the 11th, the delivery on the period's first day is found.
+        period(screen, 11, 14);
+        driver.focus("dtpToDate");
+        driver.press(ui::key::Return);
+        driver.click("cmdShow");
+        EXPECT_EQ(screen.msgGrid.textMatrix(1, 8), "1006");
     });
 }
 

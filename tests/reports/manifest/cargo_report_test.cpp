@@ -33,11 +33,12 @@ class CargoReportTest : public ::testing::Test, public ManifestStation {
 protected:
     CargoReportTest() {
         // DEL has a city row without a region, XYZ none; DEL is delivered
-        // at the outer rate.
+        // at the outer rate. No line comes from CCU, of a region of its own.
         const char* cities[][3] = {{"BLR", "KAR \\ AP", "KARNATAKA"},
                                    {"HYD", "KAR \\ AP", "ANDHRA PRADESH"},
                                    {"MYS", "SOUTH", "KARNATAKA"},
-                                   {"MAA", "SOUTH", "TAMIL NADU"}};
+                                   {"MAA", "SOUTH", "TAMIL NADU"},
+                                   {"CCU", "EAST", "WEST BENGAL"}};
         for (const auto& [code, region, state] : cities)
             gMainConnection->execute("INSERT INTO CityMaster (CityCode, Region, State) VALUES (?, ?, ?)",
                                      {std::string(code), std::string(region), std::string(state)});

@@ -127,6 +127,7 @@ TEST_F(DestinationWiseTest, FiftyFiveLinesAPageUnderUncountedStationLines) {
         common::gMainConnection->execute("DELETE FROM Run_Manifest");
         addDocLines({.station = "BLR"}, c.blr);
         addDocLines({.station = "MAA"}, c.maa);
+        addDocLines({.day = Today() - days{1}, .station = "BLR"}, 55);  // the day before's, on no page
         frmIncManifestDestinationWise& report = open();
         showDay(Today());
         driver.click("cmdPrint");

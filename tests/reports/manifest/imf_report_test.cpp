@@ -181,6 +181,15 @@ TEST_F(IMFReportTest, TheStatusListTakesTheWholeMonthWithoutAStationAndTheRangeW
         statuses.clear();
         for (const auto& item : screen.cboStatus.items()) statuses.push_back(item.text);
         EXPECT_EQ(statuses, (Lines{"MISROUTE", "NORMAL"}));
+        // The remarks are those of the lines of the station and the status chosen.
+        const auto remarks = [&] {
+            Lines texts;
+            for (const auto& item : screen.cboRemarks.items()) texts.push_back(item.text);
+            return texts;
+        };
+        EXPECT_EQ(remarks(), (Lines{"", "DAMAGED"}));
+        choose(screen, {.status = "NORMAL"});
+        EXPECT_EQ(remarks(), (Lines{"", "LATE"}));
     });
 }
 

@@ -55,10 +55,15 @@ TEST_F(LetterTest, TheListsOfTheDateAndTheGridOfTheChosenStatus) {
                  {.manifestNo = 11, .origin = "ABC", .status = "MISROUTE"},
                  {.manifestNo = 11, .origin = "ABC"},
                  {.manifestNo = 11, .origin = "XYZ", .status = "SHORT"},
-                 {.manifestNo = 11, .origin = "XYZ", .status = "MISROUTE"}});
+                 {.manifestNo = 11, .origin = "XYZ", .status = "MISROUTE"},
+                 // The day before's, in no list or grid of today.
+                 {.day = Today() - std::chrono::days{1}, .manifestNo = 11, .origin = "ABC", .status = "EXCESS"},
+                 {.day = Today() - std::chrono::days{1}, .manifestNo = 13, .origin = "ABC", .status = "MISROUTE"},
+                 {.day = Today() - std::chrono::days{1}, .manifestNo = 11, .origin = "DEF"}});
     open([&](frmIncMFLetterRpt& screen) {
         EXPECT_FALSE(screen.cmdShow.enabled());
         choose("ABC", "MISROUTE");
+        EXPECT_EQ(screen.cboOrigin.listCount(), 2);
         Lines statuses;
         for (const auto& item : screen.cboStatus.items()) statuses.push_back(item.text);
         EXPECT_EQ(statuses, (Lines{"", "MISROUTE", "NORMAL"}));
